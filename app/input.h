@@ -1,0 +1,27 @@
+// Pad sampling and the nine game actions.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t kPadDown = 0x1, kPadLeft = 0x2, kPadRight = 0x4, kPadUp = 0x8;
+
+struct ButtonMapping {
+  int32_t decide = 0, cancel = 1, jump = 0, shot = 1, shotChange = 2, sword = 3, dash = 4,
+          holdDown = 5, status = 6;
+};
+
+struct ActionState {
+  int32_t actDecide, actCancel, actJump, actShot, actShotChange, actSword, actDash, actHoldDown,
+      actStatus;
+};
+
+struct InputState {
+  int32_t padBits = 0;
+  ActionState act{};
+  ButtonMapping mapping{};
+  int32_t decideLatch = 0, cancelLatch = 0;
+};
+extern InputState input;
+
+void readInput();
+void setInputLatches(int32_t v);
+void resetInputLatches();  // decide and cancel latches to 0 (new game)

@@ -1,0 +1,18 @@
+// config.ini and debug.ini, and the volume operation.
+#pragma once
+#include <cstdint>
+
+struct Settings {
+  int32_t windowed = 1;
+  int32_t bgmVolume = 0;
+  int32_t shotChangeMethod = 0;
+  int32_t noHardware3D = 0;
+};
+extern Settings settings;
+
+void readConfig();        // fills settings and input.mapping from \save\config.ini (only if it exists)
+void writeConfig();       // writes all thirteen keys in order
+int readDebugIni();       // 1 when debug.ini is in use (applied to the records), else 0
+enum VolumeScope { kVolumeMenu = 0, kVolumeAll = 1 };
+void applyVolume(int v, VolumeScope scope);
+int volumeTo255(int v);   // v * 255 / 100

@@ -1,0 +1,3 @@
+// Cross-fades between screenCapture and transitionTarget.
+#pragma once
+void crossFade(int kind);

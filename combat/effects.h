@@ -1,0 +1,3 @@
+// Drawing and advancing the visual effects.
+#pragma once
+void drawEffects();

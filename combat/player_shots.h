@@ -1,0 +1,3 @@
+// Shot change, cooldown and firing (inside the player update).
+#pragma once
+void shotStep();

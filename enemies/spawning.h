@@ -1,0 +1,3 @@
+// Random enemy appearance at the view's edges.
+#pragma once
+void spawnEnemies(int cameraX);

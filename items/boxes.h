@@ -1,0 +1,3 @@
+// Treasure box interaction.
+#pragma once
+void openTreasureBoxes();

@@ -1,0 +1,4 @@
+// Filled by the subsystem's own work; until then these steps of the field frame do nothing.
+#include "items/pickups.h"
+
+void updatePickups() {}

@@ -1,0 +1,3 @@
+// Pickups dropped by enemies.
+#pragma once
+void updatePickups();

@@ -1,0 +1,3 @@
+// Shops.
+#pragma once
+void openShop();

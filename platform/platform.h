@@ -1,0 +1,135 @@
+// The platform layer: the only door to SDL, the clock, the file system and chance.
+// Game code calls these operations by the names of the game's rules. Texts passed in are CP932
+// bytes; paths use '\' separators and are converted here.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+using ImageHandle = int;  // -1 = failure; 0 is never a valid picture (an "empty" handle draws nothing)
+using SoundHandle = int;  // -1 = failure
+
+constexpr int kScreenW = 640;
+constexpr int kScreenH = 480;
+
+// ---- Options given by the command line (set before initLibrary) ----
+struct RunOptions {
+  bool headless = false;
+  uint32_t seed = 1;
+  int frameLimit = -1;                             // --frames N: end after the N-th flipScreen
+  std::vector<std::pair<int, std::string>> shots;  // --screenshot N:FILE
+  std::vector<uint32_t> scriptedPad;               // --input: padBits per frame (empty = live input)
+  bool scripted = false;
+};
+void setRunOptions(const RunOptions& o);
+const RunOptions& runOptions();
+// Parses an input script. Returns "" on success, else a one-line error naming the line.
+std::string parseInputScript(const std::string& text, std::vector<uint32_t>& out);
+
+// ---- Window and mode set-up ----
+int initLibrary();   // 0 ok, -1 failure (e.g. no display without --headless)
+void endLibrary();
+int pumpMessages();  // 0 ok, -1 when the window was closed or the library failed
+void setWindowTitle(const char* cp932);
+void setWindowClassName(const char* name);
+void setWindowIcon(int resourceId);
+void setGraphicsMode(int w, int h, int bpp, int hz);
+void setWindowed(int windowed);  // 1 window, 0 full screen
+void setLogging(int on);
+void setUseHardware3D(int on);
+const char* lastError();  // text of the last initLibrary failure
+
+// ---- Drawing ----
+enum BlendMode { kBlendNone = 0, kBlendAlpha = 1, kBlendAdd = 2, kBlendSub = 3 };
+void setDrawTarget(int backBuffer);  // only the back buffer exists; kept for the start-up order
+void setTransparentColour(int r, int g, int b);
+void clearScreen();
+void flipScreen();  // presents the back buffer; counts presented frames (--frames, --screenshot)
+int presentedFrames();
+// trans: 1 = colour key on. All draws clip to the clip area.
+void drawImage(int x, int y, ImageHandle h, int trans);
+void drawImageMirrored(int x, int y, ImageHandle h, int trans);  // mirrored left-right, same top-left
+void drawImageStretched(int x1, int y1, int x2, int y2, ImageHandle h, int trans);  // into [x1,x2)x[y1,y2)
+void drawImagePart(int dx, int dy, int sx, int sy, int w, int h, ImageHandle img, int trans);
+// Rotated about the picture centre, which lands at (cx, cy).
+void drawImageRotated(int cx, int cy, double scale, double angle, ImageHandle h, int trans, int mirror = 0);
+void drawImageFile(int x, int y, const char* path, int trans);  // load, draw, release
+void setBlendMode(int mode, int param);
+void setClipArea(int x1, int y1, int x2, int y2);  // [x1,x2)x[y1,y2); (0,0,640,480) resets
+uint32_t colour(int r, int g, int b);
+void paintRect(int x1, int y1, int x2, int y2, uint32_t c, int fill);  // [x1,x2)x[y1,y2)
+void paintCircle(int cx, int cy, int r, uint32_t c, int fill);
+void paintTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t c, int fill);
+void paintPixel(int x, int y, uint32_t c);
+
+// ---- Pictures and surfaces ----
+ImageHandle loadImage(const char* path);
+// Cuts count cells of cw x ch, xCount per row, row by row, into out[0..count). Returns 0 or -1
+// (on failure every out entry is -1).
+int loadImageStrip(const char* path, int count, int xCount, int yCount, int cw, int ch, ImageHandle* out);
+void deleteImage(ImageHandle h);
+void deleteAllImages();
+int imageSize(ImageHandle h, int* w, int* h2);  // 0 ok, -1 bad handle
+ImageHandle createSurface(int w, int h);        // blank (black) surface
+int captureScreen(int x1, int y1, int x2, int y2, ImageHandle dst);  // back buffer -> surface
+// Direct pixel access for tools and tests (0xAARRGGBB; alpha is ignored when drawing).
+uint32_t* imagePixels(ImageHandle h, int* w, int* h2, int* pitch);
+uint32_t* backBuffer();  // 640*480, row-major, 0x00RRGGBB
+ImageHandle createImageFromPixels(const uint32_t* px, int w, int h);
+int savePng(const char* utf8Path, const uint32_t* px, int w, int h);  // 0 ok
+
+// ---- Text (IPAGothic, edged, size 18 unless set) ----
+void setFontType(int edged);
+void setFont(const char* cp932Face);
+void setTextSize(int size);
+void drawText(int x, int y, const char* cp932, uint32_t colour, uint32_t edgeColour = 0);
+int textWidth(const char* cp932, int bytes = -1);
+// CP932 <-> UTF-8 with a bad or truncated sequence kept as far as possible (never fails).
+std::string cp932ToUtf8(const std::string& s);
+std::string utf8ToCp932(const std::string& s);
+
+// ---- Sound ----
+void setSoundLoadMode(int mode);  // 0 memory, 3 streamed from file
+SoundHandle loadSound(const char* path, int plays = 3);
+// mode 1 = background once, 3 = loop; restart 1 = from the start
+void playSound(SoundHandle h, int mode, int restart = 1);
+void stopSound(SoundHandle h);
+void deleteSound(SoundHandle h);
+int soundPlaying(SoundHandle h);        // 1 while playing (virtual time in headless mode)
+void setSoundVolume(SoundHandle h, int v);  // 0..255
+int soundVolume(SoundHandle h);         // for tests; -1 bad handle
+
+// ---- Input ----
+int padState();   // padBits: keyboard plus the first game controller, or the input script
+int keyDown(int key);  // only kKeyEsc
+constexpr int kKeyEsc = 1;
+void toggleFullscreen();
+
+// ---- Time and chance ----
+int32_t nowMs();       // milliseconds; virtual in headless mode (+16 per flipScreen pace)
+void waitMs(int ms);   // headless: advances the virtual clock without sleeping
+uint32_t tickCount();  // GetTickCount stand-in (same clock)
+int random(int n);     // 0..n inclusive, seeded
+void seedRandom(uint32_t seed);
+
+// ---- Files (paths: '\'-separated CP932, made UTF-8 with '/' here) ----
+std::string toHostPath(const char* cp932Path);
+int openFile(const char* path);  // handle > 0, or 0 on failure (directories fail)
+int readBytes(void* buf, int size, int fh);  // bytes read
+int readTextLine(char* buf, int size, int fh);  // one line without CR/LF; -1 at end of file
+int atFileEnd(int fh);
+void closeFile(int fh);
+// Writes a whole file atomically (temporary file in the same folder, flushed, renamed over).
+int writeFileAtomic(const char* path, const void* data, size_t size);
+
+// ---- Settings files (profile-string semantics: case-insensitive names, default when missing) ----
+int getProfileString(const char* section, const char* key, const char* def, char* out, int size,
+                     const char* path);
+int writeProfileString(const char* section, const char* key, const char* value, const char* path);
+
+// Program directory (the current directory stand-in).
+std::string currentDirectory();
+
+}  // namespace plat

@@ -1,0 +1,3 @@
+// The shot-change ring.
+#pragma once
+void openShotRing();

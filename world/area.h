@@ -1,0 +1,17 @@
+// Room files, the area table, loading a room and moving between rooms.
+#pragma once
+#include <cstdint>
+
+struct AreaInfo {
+  const char* prefix;
+  const char* name;  // CP932 display name
+  int32_t baseId, columns, rows, spawnInterval, spawnLimit;
+};
+const AreaInfo* areaTable(int* count);
+
+// Reads progress.currentMapName's room file into the live world. 0 ok, -1 when the file is
+// missing or malformed (the previous room then stays loaded and playable).
+int loadArea();
+void changeMap(int useCurrentName);
+void loadAreaMapImages(const char* stem);
+int32_t computeMapId(const char* mapName);  // -1 when the name is not a room name

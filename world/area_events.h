@@ -1,0 +1,4 @@
+// Moves, warps and recovery points.
+#pragma once
+void recoveryEvent();
+void moveEvent();

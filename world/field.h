@@ -1,0 +1,3 @@
+// The field scene frame.
+#pragma once
+void fieldFrame();

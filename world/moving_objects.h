@@ -1,0 +1,3 @@
+// Shuttling and blinking platforms.
+#pragma once
+void updateMovingObjects();

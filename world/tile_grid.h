@@ -1,0 +1,11 @@
+// Tile kinds, timed tiles, the secret-tile reveal and the tile animation counters.
+#pragma once
+#include <cstdint>
+
+int32_t tileKindAt(int x, int y);
+void revealHiddenTiles();
+void addTimedTile(int column, int row, int frames);
+int timedTileSlotFree();  // 1 when pool 5 has a free slot (not taken)
+void updateTimedTiles();
+void advanceTileAnimation();
+void resetTileAnimation();
