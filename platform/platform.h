@@ -48,6 +48,9 @@ void setTransparentColour(int r, int g, int b);
 void clearScreen();
 void flipScreen();  // presents the back buffer; counts presented frames (--frames, --screenshot)
 int presentedFrames();
+// Called by flipScreen right after the frame that reaches --frames N (and the screenshots due):
+// the game writes its outputs there and ends the process with exit code 0.
+void setFrameLimitHandler(void (*fn)());
 // trans: 1 = colour key on. All draws clip to the clip area.
 void drawImage(int x, int y, ImageHandle h, int trans);
 void drawImageMirrored(int x, int y, ImageHandle h, int trans);  // mirrored left-right, same top-left
@@ -110,6 +113,8 @@ void toggleFullscreen();
 // ---- Time and chance ----
 int32_t nowMs();       // milliseconds; virtual in headless mode (+16 per flipScreen pace)
 void waitMs(int ms);   // headless: advances the virtual clock without sleeping
+// Holds until nowMs() >= ms (the frame pacer). Headless: moves the virtual clock there at once.
+void waitUntil(int32_t ms);
 uint32_t tickCount();  // GetTickCount stand-in (same clock)
 int random(int n);     // 0..n inclusive, seeded
 void seedRandom(uint32_t seed);
@@ -129,7 +134,8 @@ int getProfileString(const char* section, const char* key, const char* def, char
                      const char* path);
 int writeProfileString(const char* section, const char* key, const char* value, const char* path);
 
-// Program directory (the current directory stand-in).
+// Program directory (the current directory stand-in) and the folder of the executable (UTF-8).
 std::string currentDirectory();
+std::string executableDir();
 
 }  // namespace plat
