@@ -1,0 +1,1 @@
+// Room text form <-> binary room files (being written).

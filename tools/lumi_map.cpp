@@ -1,0 +1,2 @@
+// Room compiler and dumper (being written).
+int main() { return 2; }
