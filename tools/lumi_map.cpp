@@ -1,2 +1,51 @@
-// Room compiler and dumper (being written).
-int main() { return 2; }
+// lumi-map: compiles room texts into binary room files and dumps them back.
+//   lumi-map build ROOM.txt OUT.map
+//   lumi-map dump IN.map
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/lib/room_text.h"
+
+namespace {
+
+bool readAll(const char* path, std::string& out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+int fail(const std::string& msg) {
+  std::fprintf(stderr, "lumi-map: %s\n", msg.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string cmd = argc > 1 ? argv[1] : "";
+  if (cmd == "build" && argc == 4) {
+    std::string text, err;
+    if (!readAll(argv[2], text)) return fail(std::string(argv[2]) + ": cannot read");
+    std::vector<uint8_t> bytes;
+    if (compileRoomText(text, bytes, err) != 0) return fail(std::string(argv[2]) + ": " + err);
+    std::ofstream o(argv[3], std::ios::binary | std::ios::trunc);
+    o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    o.close();
+    if (!o) return fail(std::string(argv[3]) + ": cannot write");
+    return 0;
+  }
+  if (cmd == "dump" && argc == 3) {
+    std::string data, text, err;
+    if (!readAll(argv[2], data)) return fail(std::string(argv[2]) + ": cannot read");
+    std::vector<uint8_t> bytes(data.begin(), data.end());
+    if (dumpRoomText(bytes, text, err) != 0) return fail(std::string(argv[2]) + ": " + err);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 2;
+  }
+  return fail("usage: lumi-map build ROOM.txt OUT.map | lumi-map dump IN.map");
+}
