@@ -1,6 +1,7 @@
 // Start-up, the main loop and the scene switch protocol.
 #pragma once
 #include <cstdint>
+#include <string>
 #include "app/text_buffer.h"
 #include "platform/platform.h"
 
@@ -30,3 +31,14 @@ void returnToTitle();
 void switchScene(int32_t newScene, int kind = 1);
 // Runs start-up and the main loop; returns the process exit code.
 int runGame();
+
+// Ids 0..10 have a slot in the scene table; a slot without a function draws nothing.
+constexpr int32_t kSceneIds = 11;
+using SceneFunction = void (*)();
+void setSceneFunction(int32_t id, SceneFunction fn);
+SceneFunction sceneFunction(int32_t id);
+// The data directory chosen by the command line (UTF-8); start-up turns it into baseDir.
+void setProgramDirectory(const std::string& utf8Dir);
+int startUp();     // start-up steps up to the main loop; -1 when the library cannot start
+void runFrame();   // one main-loop frame: pace, input, clear, scene, pending fade, present
+void resetCore();  // start values (the surfaces are released)

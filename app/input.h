@@ -25,3 +25,4 @@ extern InputState input;
 void readInput();
 void setInputLatches(int32_t v);
 void resetInputLatches();  // decide and cancel latches to 0 (new game)
+void resetInput();         // pad, actions, latches and the built-in mapping

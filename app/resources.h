@@ -43,3 +43,5 @@ plat::SoundHandle* catalogueSound(int i);
 void loadCatalogue();              // pictures then sounds, in catalogue order
 void reloadEquipmentPictures();    // charge and sword sheets for the current equipment
 void playSe(plat::SoundHandle h);  // background mode from the start
+void loadNeedleTrapPicture();      // res.enemy_needle_trap
+void resetResources();             // every handle to -1

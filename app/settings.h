@@ -16,3 +16,6 @@ int readDebugIni();       // 1 when debug.ini is in use (applied to the records)
 enum VolumeScope { kVolumeMenu = 0, kVolumeAll = 1 };
 void applyVolume(int v, VolumeScope scope);
 int volumeTo255(int v);   // v * 255 / 100
+void resetSettings();     // the built-in settings and button mapping (no config.ini)
+// The leading decimal integer of a text (white space, sign, digits); 0 when there is none.
+int32_t leadingInt(const char* text);

@@ -35,3 +35,6 @@ TextBuffer operator+(const TextBuffer& a, const TextBuffer& b);
 // Path of a file in the data directory: baseDir + a relative path beginning with '\'.
 TextBuffer dataPath(const char* relative);
 int fileExists(const TextBuffer& path);
+
+// False when a name read from a data file would step out of its folder (a ".." part).
+bool nameStaysInside(const char* name);

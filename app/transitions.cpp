@@ -1,0 +1,38 @@
+// Cross-fades from screenCapture to transitionTarget, as a modal run of frames.
+#include "app/transitions.h"
+
+#include "app/core.h"
+#include "app/input.h"
+#include "platform/platform.h"
+
+namespace {
+
+void presentFrame() {
+  plat::flipScreen();
+  paceFrame();
+  readInput();
+}
+
+}  // namespace
+
+void crossFade(int kind) {
+  const int step = kind == 0 ? 8 : kind == 3 ? 32 : 16;
+  const int limit = 255;
+  for (int a = 0; a <= limit; a += step) {
+    plat::setBlendMode(plat::kBlendNone, 0);
+    plat::clearScreen();
+    plat::drawImage(0, 0, core.screenCapture, 0);
+    plat::setBlendMode(plat::kBlendAlpha, a);
+    plat::drawImage(0, 0, core.transitionTarget, 0);
+    presentFrame();
+  }
+  plat::setBlendMode(plat::kBlendNone, 0);
+  plat::drawImage(0, 0, core.transitionTarget, 0);
+  presentFrame();
+
+  // Fresh blank surfaces, so nobody fades from a stale picture.
+  plat::deleteImage(core.screenCapture);
+  plat::deleteImage(core.transitionTarget);
+  core.screenCapture = plat::createSurface(plat::kScreenW, plat::kScreenH);
+  core.transitionTarget = plat::createSurface(plat::kScreenW, plat::kScreenH);
+}

@@ -1,0 +1,66 @@
+// A plain title: dark backdrop, the game's name and the keys that work here.
+#include "screens/title.h"
+
+#include "app/core.h"
+#include "app/music.h"
+#include "app/transitions.h"
+#include "platform/platform.h"
+
+TitleState title;
+
+namespace {
+
+const char* const kGameTitle = "\203\213\203~\203i\203\212\203A \221\314\214\261\224\305";  // ルミナリア 体験版
+const char* const kQuitHint = "Esc\203L\201[\202\305\217I\227\271";                      // Escキーで終了
+// 開発用スタート: debug.ini の [DebugUse] で
+const char* const kDebugHint1 =
+    "\212J\224\255\227p\203X\203^\201[\203g: debug.ini \202\314 [DebugUse] \202\305";
+// debug.iniを使用するか=1 にすると指定の部屋から始まります
+const char* const kDebugHint2 =
+    "debug.ini\202\360\216g\227p\202\267\202\351\202\251=1 \202\311\202\267\202\351\202\306\216w\222\350"
+    "\202\314\225\224\211\256\202\251\202\347\216n\202\334\202\350\202\334\202\267";
+
+void drawCentred(int y, const char* text, uint32_t colour) {
+  plat::drawText((plat::kScreenW - plat::textWidth(text)) / 2, y, text, colour);
+}
+
+void captureWholeScreen(plat::ImageHandle dst) {
+  plat::captureScreen(0, 0, plat::kScreenW, plat::kScreenH, dst);
+}
+
+}  // namespace
+
+void resetTitle() { title = TitleState{}; }
+
+void returnToTitle() {
+  title.debugIniPresent = fileExists(dataPath("\\debug.ini"));
+
+  // Fade what is on screen to black, then let the title fade in at the end of its first frame.
+  captureWholeScreen(core.screenCapture);
+  plat::clearScreen();
+  captureWholeScreen(core.transitionTarget);
+  crossFade(0);
+  captureWholeScreen(core.screenCapture);
+
+  core.transitionRequest = 1;
+  core.suppressTransition = 0;
+  core.scene = TitleMenu;
+  core.currentSaveSlot = 0;
+  playMusic(0, "BGM_Title.mp3");
+}
+
+void titleFrame() {
+  // Night sky with a low horizon band.
+  plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(10, 12, 30), 1);
+  plat::paintRect(0, 300, plat::kScreenW, plat::kScreenH, plat::colour(16, 22, 44), 1);
+  plat::paintRect(0, 298, plat::kScreenW, 300, plat::colour(60, 80, 140), 1);
+  plat::paintRect(120, 150, 520, 152, plat::colour(120, 150, 220), 1);
+  plat::paintRect(120, 206, 520, 208, plat::colour(120, 150, 220), 1);
+
+  drawCentred(170, kGameTitle, plat::colour(255, 255, 255));
+  drawCentred(340, kQuitHint, plat::colour(220, 220, 220));
+  if (title.debugIniPresent) {
+    drawCentred(390, kDebugHint1, plat::colour(170, 190, 230));
+    drawCentred(414, kDebugHint2, plat::colour(170, 190, 230));
+  }
+}
