@@ -1,0 +1,211 @@
+// The picture table: loading (PNG and BMP through SDL2_image), cutting sheets, surfaces, capture,
+// and PNG output through libpng.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <png.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include "platform/internal.h"
+
+namespace plat {
+namespace detail {
+
+namespace {
+// Slot 0 is never handed out, so 0 stays an "empty" handle. Freed slots are reused.
+struct ImageTable {
+  std::vector<Image> slots = std::vector<Image>(1);
+  std::vector<int> freeSlots;
+};
+ImageTable gImages;
+
+ImageHandle store(Image&& img) {
+  img.used = true;
+  if (!gImages.freeSlots.empty()) {
+    int h = gImages.freeSlots.back();
+    gImages.freeSlots.pop_back();
+    gImages.slots[h] = std::move(img);
+    return h;
+  }
+  gImages.slots.push_back(std::move(img));
+  return ImageHandle(gImages.slots.size() - 1);
+}
+
+// Reads a picture file into 0xAARRGGBB pixels. Fully transparent pixels become the colour key,
+// so pictures saved with an alpha channel behave like keyed ones.
+bool loadPixels(const char* cp932Path, Image& out) {
+  const std::string host = toHostPath(cp932Path);
+  SDL_Surface* raw = IMG_Load(host.c_str());
+  if (!raw) return false;
+  const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(raw->format->format) || raw->format->palette;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!s) return false;
+  out.w = s->w;
+  out.h = s->h;
+  out.px.resize(size_t(s->w) * s->h);
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    uint32_t* dst = out.px.data() + size_t(y) * s->w;
+    for (int x = 0; x < s->w; ++x) {
+      uint32_t p = row[x];
+      if (hasAlpha && (p >> 24) == 0) p = draw().key;
+      dst[x] = p | 0xFF000000u;
+    }
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return true;
+}
+}  // namespace
+
+Image* image(ImageHandle h) {
+  if (h <= 0 || size_t(h) >= gImages.slots.size()) return nullptr;
+  Image* img = &gImages.slots[h];
+  return img->used ? img : nullptr;
+}
+
+void resetImages() {
+  gImages.slots.assign(1, Image{});
+  gImages.freeSlots.clear();
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+ImageHandle loadImage(const char* path) {
+  if (!path) return -1;
+  Image img;
+  if (!loadPixels(path, img)) return -1;
+  return store(std::move(img));
+}
+
+int loadImageStrip(const char* path, int count, int xCount, int yCount, int cw, int ch, ImageHandle* out) {
+  if (!out || count <= 0) return -1;
+  std::fill(out, out + count, -1);
+  Image sheet;
+  if (!path || xCount <= 0 || yCount <= 0 || cw <= 0 || ch <= 0 || count > xCount * yCount) return -1;
+  if (!loadPixels(path, sheet)) return -1;
+  for (int i = 0; i < count; ++i) {
+    const int cx = (i % xCount) * cw, cy = (i / xCount) * ch;
+    Image cell;
+    cell.w = cw;
+    cell.h = ch;
+    // A sheet smaller than its grid leaves the missing part keyed (transparent).
+    cell.px.assign(size_t(cw) * ch, draw().key | 0xFF000000u);
+    for (int y = 0; y < ch && cy + y < sheet.h; ++y) {
+      const int n = std::min(cw, sheet.w - cx);
+      if (n > 0)
+        std::memcpy(cell.px.data() + size_t(y) * cw, sheet.px.data() + size_t(cy + y) * sheet.w + cx,
+                    size_t(n) * 4);
+    }
+    out[i] = store(std::move(cell));
+  }
+  return 0;
+}
+
+void deleteImage(ImageHandle h) {
+  Image* img = image(h);
+  if (!img) return;
+  *img = Image{};
+  gImages.freeSlots.push_back(h);
+}
+
+void deleteAllImages() { resetImages(); }
+
+int imageSize(ImageHandle h, int* w, int* h2) {
+  const Image* img = image(h);
+  if (!img) return -1;
+  if (w) *w = img->w;
+  if (h2) *h2 = img->h;
+  return 0;
+}
+
+ImageHandle createSurface(int w, int h) {
+  if (w <= 0 || h <= 0 || int64_t(w) * h > (int64_t(1) << 26)) return -1;
+  Image img;
+  img.w = w;
+  img.h = h;
+  img.px.assign(size_t(w) * h, 0xFF000000u);
+  return store(std::move(img));
+}
+
+int captureScreen(int x1, int y1, int x2, int y2, ImageHandle dst) {
+  Image* img = image(dst);
+  if (!img) return -1;
+  // The rectangle [x1,x2)x[y1,y2) of the back buffer lands at the surface's top-left.
+  const int sx1 = std::max(x1, 0), sy1 = std::max(y1, 0);
+  const int sx2 = std::min({x2, kScreenW, sx1 + img->w - (sx1 - x1)});
+  const int sy2 = std::min({y2, kScreenH, sy1 + img->h - (sy1 - y1)});
+  const uint32_t* back = backBuffer();
+  for (int y = sy1; y < sy2; ++y)
+    for (int x = sx1; x < sx2; ++x)
+      img->px[size_t(y - y1) * img->w + (x - x1)] = back[y * kScreenW + x] | 0xFF000000u;
+  return 0;
+}
+
+uint32_t* imagePixels(ImageHandle h, int* w, int* h2, int* pitch) {
+  Image* img = image(h);
+  if (!img) return nullptr;
+  if (w) *w = img->w;
+  if (h2) *h2 = img->h;
+  if (pitch) *pitch = img->w;
+  return img->px.data();
+}
+
+ImageHandle createImageFromPixels(const uint32_t* px, int w, int h) {
+  if (!px || w <= 0 || h <= 0) return -1;
+  Image img;
+  img.w = w;
+  img.h = h;
+  img.px.assign(px, px + size_t(w) * h);
+  return store(std::move(img));
+}
+
+void drawImageFile(int x, int y, const char* path, int trans) {
+  ImageHandle h = loadImage(path);
+  if (h < 0) return;
+  drawImage(x, y, h, trans);
+  deleteImage(h);
+}
+
+int savePng(const char* utf8Path, const uint32_t* px, int w, int h) {
+  if (!utf8Path || !px || w <= 0 || h <= 0) return -1;
+  FILE* f = std::fopen(utf8Path, "wb");
+  if (!f) return -1;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::vector<uint8_t> row(size_t(w) * 3);
+  volatile bool ok = png && info;
+  if (ok && setjmp(png_jmpbuf(png))) ok = false;
+  if (ok) {
+    // Fixed settings and no time chunk: the same pixels always give the same bytes.
+    png_init_io(png, f);
+    png_set_compression_level(png, 6);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) {
+      const uint32_t* src = px + size_t(y) * w;
+      for (int x = 0; x < w; ++x) {
+        row[size_t(x) * 3] = uint8_t(src[x] >> 16);
+        row[size_t(x) * 3 + 1] = uint8_t(src[x] >> 8);
+        row[size_t(x) * 3 + 2] = uint8_t(src[x]);
+      }
+      png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+  }
+  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  const bool closed = std::fclose(f) == 0;
+  if (!ok || !closed) {
+    std::remove(utf8Path);
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace plat

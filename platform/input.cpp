@@ -1,0 +1,200 @@
+// Input: keyboard plus the first game controller as padBits, or the scripted pad of --input.
+#include <SDL.h>
+#include <cctype>
+#include <cstdlib>
+#include "platform/internal.h"
+
+namespace plat {
+namespace detail {
+
+namespace {
+struct InputState {
+  bool live = false;
+  SDL_GameController* pad = nullptr;
+  SDL_JoystickID padId = -1;
+};
+InputState gInput;
+
+constexpr int kDeadZone = 32767 * 3 / 10;
+constexpr uint32_t kDown = 0x1, kLeft = 0x2, kRight = 0x4, kUp = 0x8, kEsc = 0x1000;
+
+void openFirstController() {
+  if (gInput.pad) return;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (!SDL_IsGameController(i)) continue;
+    if (SDL_GameController* c = SDL_GameControllerOpen(i)) {
+      gInput.pad = c;
+      gInput.padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+      return;
+    }
+  }
+}
+
+void closeController() {
+  if (gInput.pad) SDL_GameControllerClose(gInput.pad);
+  gInput.pad = nullptr;
+  gInput.padId = -1;
+}
+
+uint32_t keyboardBits() {
+  const Uint8* k = SDL_GetKeyboardState(nullptr);
+  if (!k) return 0;
+  uint32_t bits = 0;
+  if (k[SDL_SCANCODE_DOWN] || k[SDL_SCANCODE_KP_2]) bits |= kDown;
+  if (k[SDL_SCANCODE_LEFT] || k[SDL_SCANCODE_KP_4]) bits |= kLeft;
+  if (k[SDL_SCANCODE_RIGHT] || k[SDL_SCANCODE_KP_6]) bits |= kRight;
+  if (k[SDL_SCANCODE_UP] || k[SDL_SCANCODE_KP_8]) bits |= kUp;
+  static constexpr SDL_Scancode buttons[10] = {
+      SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_A, SDL_SCANCODE_S,
+      SDL_SCANCODE_D, SDL_SCANCODE_Q, SDL_SCANCODE_W, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE};
+  for (int b = 0; b < 10; ++b)
+    if (k[buttons[b]]) bits |= 0x10u << b;
+  return bits;
+}
+
+uint32_t controllerBits() {
+  SDL_GameController* c = gInput.pad;
+  if (!c) return 0;
+  uint32_t bits = 0;
+  const int ax = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+  const int ay = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+  if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN) || ay > kDeadZone) bits |= kDown;
+  if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT) || ax < -kDeadZone) bits |= kLeft;
+  if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || ax > kDeadZone) bits |= kRight;
+  if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP) || ay < -kDeadZone) bits |= kUp;
+  static constexpr SDL_GameControllerButton buttons[10] = {
+      SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_X,
+      SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+      SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,
+      SDL_CONTROLLER_BUTTON_RIGHTSTICK};
+  for (int b = 0; b < 10; ++b)
+    if (SDL_GameControllerGetButton(c, buttons[b])) bits |= 0x10u << b;
+  return bits;
+}
+
+uint32_t scriptedBits() {
+  const std::vector<uint32_t>& s = runOptions().scriptedPad;
+  const int f = presentedFrames();
+  return (f >= 0 && size_t(f) < s.size()) ? s[size_t(f)] : 0;
+}
+
+}  // namespace
+
+void initInput(bool live) {
+  gInput.live = live;
+  if (live) openFirstController();
+}
+
+void endInput() {
+  closeController();
+  gInput.live = false;
+}
+
+void handleControllerEvent(const void* sdlEvent) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+  if (e.type == SDL_CONTROLLERDEVICEADDED) {
+    openFirstController();
+  } else if (e.type == SDL_CONTROLLERDEVICEREMOVED && e.cdevice.which == gInput.padId) {
+    closeController();
+    openFirstController();
+  }
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+int padState() {
+  if (runOptions().scripted) return int(scriptedBits());
+  if (!gInput.live) return 0;
+  SDL_PumpEvents();
+  return int(keyboardBits() | controllerBits());
+}
+
+int keyDown(int key) {
+  if (key != kKeyEsc) return 0;
+  if (runOptions().scripted) return (scriptedBits() & kEsc) ? 1 : 0;
+  if (!gInput.live) return 0;
+  SDL_PumpEvents();
+  const Uint8* k = SDL_GetKeyboardState(nullptr);
+  return (k && k[SDL_SCANCODE_ESCAPE]) ? 1 : 0;
+}
+
+namespace {
+
+// Bits of one key name of the input script, or 0 when the name is unknown.
+uint32_t keyBits(std::string name) {
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  static const struct { const char* name; uint32_t bits; } table[] = {
+      {"down", 0x1},    {"left", 0x2},    {"right", 0x4},   {"up", 0x8},     {"b0", 0x10},     {"b1", 0x20},
+      {"b2", 0x40},     {"b3", 0x80},     {"b4", 0x100},    {"b5", 0x200},   {"b6", 0x400},    {"b7", 0x800},
+      {"b8", 0x1000},   {"b9", 0x2000},   {"z", 0x10},      {"x", 0x20},     {"c", 0x40},      {"a", 0x80},
+      {"s", 0x100},     {"d", 0x200},     {"q", 0x400},     {"w", 0x800},    {"esc", 0x1000},  {"space", 0x2000}};
+  for (const auto& k : table)
+    if (name == k.name) return k.bits;
+  return 0;
+}
+
+// A frame number: decimal digits only, at most kMaxScriptFrame.
+constexpr long kMaxScriptFrame = 10'000'000;
+bool frameNumber(const std::string& s, long& out) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  out = std::strtol(s.c_str(), nullptr, 10);
+  return out <= kMaxScriptFrame;
+}
+
+}  // namespace
+
+std::string parseInputScript(const std::string& text, std::vector<uint32_t>& out) {
+  out.clear();
+  std::vector<uint32_t> pad;
+  size_t pos = 0;
+  for (int lineNo = 1; pos <= text.size(); ++lineNo) {
+    size_t nl = text.find('\n', pos);
+    std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+    pos = nl == std::string::npos ? text.size() + 1 : nl + 1;
+    if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    // Split into words on blanks.
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+      while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      size_t j = i;
+      while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+      if (j > i) words.push_back(line.substr(i, j - i));
+      i = j;
+    }
+    if (words.empty()) continue;
+    auto fail = [lineNo](const std::string& why) {
+      return "input script line " + std::to_string(lineNo) + ": " + why;
+    };
+    if (words.size() != 2) return fail("expected FIRST[-LAST] KEY[+KEY...]");
+    const std::string& range = words[0];
+    const size_t dash = range.find('-');
+    long first = 0, last = 0;
+    if (!frameNumber(range.substr(0, dash), first) ||
+        (dash != std::string::npos && !frameNumber(range.substr(dash + 1), last)))
+      return fail("bad frame range '" + range + "'");
+    if (dash == std::string::npos) last = first;
+    if (last < first) return fail("frame range '" + range + "' ends before it starts");
+    uint32_t bits = 0;
+    size_t k = 0;
+    const std::string& keys = words[1];
+    while (k <= keys.size()) {
+      size_t plus = keys.find('+', k);
+      std::string name = keys.substr(k, plus == std::string::npos ? std::string::npos : plus - k);
+      const uint32_t b = keyBits(name);
+      if (!b) return fail("unknown key '" + name + "'");
+      bits |= b;
+      k = plus == std::string::npos ? keys.size() + 1 : plus + 1;
+    }
+    if (pad.size() < size_t(last) + 1) pad.resize(size_t(last) + 1, 0);
+    for (long f = first; f <= last; ++f) pad[size_t(f)] |= bits;
+  }
+  out.swap(pad);
+  return std::string();
+}
+
+}  // namespace plat

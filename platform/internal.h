@@ -1,0 +1,54 @@
+// Shared between the platform files only; game code includes platform.h.
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "platform/platform.h"
+
+namespace plat::detail {
+
+// A picture or off-screen surface: 0xAARRGGBB, row-major, pitch = w.
+struct Image {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  bool used = false;
+};
+
+// Returns the picture of a handle, or nullptr for -1, 0, unknown or deleted handles.
+Image* image(ImageHandle h);
+
+// Draw state shared by the renderer and the text drawer.
+struct DrawState {
+  uint32_t back[kScreenW * kScreenH];
+  int blendMode = kBlendNone;
+  int blendParam = 255;
+  uint32_t key = 0x00FF00;  // colour key, compared on the low 24 bits
+  int clipX1 = 0, clipY1 = 0, clipX2 = kScreenW, clipY2 = kScreenH;
+  // v * param / 255 for v in 0..255 (additive and subtractive)
+  uint8_t mul[256];
+  // d * param / 255 truncated toward zero for d in -255..255, indexed by d + 255 (alpha)
+  int16_t diff[511];
+};
+DrawState& draw();
+void resetDraw();  // back buffer black, blending off, clip reset
+
+// Blends one row of count source pixels with the given coverage table (per-pixel opacity 0..255)
+// into dst; used by the text drawer. cov may be null (opaque).
+void blendCoverageRow(uint32_t* dst, const uint32_t* src, const uint8_t* cov, int count);
+
+// Window and presentation (window.cpp).
+void presentBackBuffer();
+bool windowOpen();
+
+// Per-subsystem start and stop.
+int initText();
+void endText();
+int initSound(bool headless);
+void endSound();
+void initInput(bool live);
+void endInput();
+void handleControllerEvent(const void* sdlEvent);
+void initClock(bool headless);
+bool headless();
+void resetImages();
+
+}  // namespace plat::detail

@@ -1,0 +1,254 @@
+// Library start and stop, the window and its presentation, events, and the frame counter that
+// drives --frames and --screenshot.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include "platform/internal.h"
+
+namespace plat {
+namespace detail {
+
+namespace {
+struct WindowState {
+  RunOptions options;
+  bool up = false;
+  bool live = false;
+  bool closed = false;
+  int windowed = 1;
+  bool fullscreen = false;
+  std::string title = "lumi";
+  std::string error;
+  int presented = 0;
+  void (*frameLimitHandler)() = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+};
+WindowState gWin;
+
+int initialScale() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 1;
+  // The largest whole factor that fits 80% of the desktop.
+  const int f = std::min(mode.w * 8 / 10 / kScreenW, mode.h * 8 / 10 / kScreenH);
+  return std::max(1, f);
+}
+
+// A small picture for the window icon: a blue gem with a light edge.
+void setIconPicture() {
+  constexpr int n = 32;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return;
+  uint32_t* px = static_cast<uint32_t*>(s->pixels);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const int d = std::abs(x * 2 - (n - 1)) + std::abs(y * 2 - (n - 1));  // diamond distance, doubled
+      uint32_t c = 0;
+      if (d < n - 4) c = 0xFF3060E0u + uint32_t(std::max(0, 24 - d) * 4) * 0x010100u;
+      else if (d < n) c = 0xFFE8F0FFu;
+      px[y * (s->pitch / 4) + x] = c;
+    }
+  SDL_SetWindowIcon(gWin.window, s);
+  SDL_FreeSurface(s);
+}
+
+void applyFullscreen() {
+  if (gWin.window) SDL_SetWindowFullscreen(gWin.window, gWin.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+int openWindow() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    gWin.error = std::string("cannot open a display (") + SDL_GetError() + "); run with --headless";
+    return -1;
+  }
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  const int f = initialScale();
+  gWin.window = SDL_CreateWindow(gWin.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW * f,
+                                 kScreenH * f, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (gWin.window) {
+    gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!gWin.renderer) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (gWin.renderer)
+    gWin.texture = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenW,
+                                     kScreenH);
+  if (!gWin.texture) {
+    gWin.error = std::string("cannot create the game window (") + SDL_GetError() + "); run with --headless";
+    return -1;
+  }
+  SDL_SetWindowMinimumSize(gWin.window, kScreenW / 2, kScreenH / 2);
+  setIconPicture();
+  gWin.fullscreen = gWin.windowed == 0;
+  applyFullscreen();
+  return 0;
+}
+
+void closeWindow() {
+  if (gWin.texture) SDL_DestroyTexture(gWin.texture);
+  if (gWin.renderer) SDL_DestroyRenderer(gWin.renderer);
+  if (gWin.window) SDL_DestroyWindow(gWin.window);
+  gWin.texture = nullptr;
+  gWin.renderer = nullptr;
+  gWin.window = nullptr;
+}
+
+void writeDueScreenshots() {
+  for (const auto& [frame, file] : gWin.options.shots)
+    if (frame == gWin.presented && savePng(file.c_str(), draw().back, kScreenW, kScreenH) != 0)
+      std::fprintf(stderr, "lumi: cannot write screenshot %s\n", file.c_str());
+}
+
+}  // namespace
+
+bool headless() { return !gWin.live; }
+bool windowOpen() { return gWin.window != nullptr; }
+
+void presentBackBuffer() {
+  if (!gWin.texture) return;
+  SDL_UpdateTexture(gWin.texture, nullptr, draw().back, kScreenW * 4);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(gWin.renderer, &ow, &oh);
+  // The largest whole factor that fits, letterboxed; a window smaller than one screen shrinks it.
+  SDL_Rect dst;
+  const int f = std::min(ow / kScreenW, oh / kScreenH);
+  if (f >= 1) {
+    dst = {(ow - kScreenW * f) / 2, (oh - kScreenH * f) / 2, kScreenW * f, kScreenH * f};
+  } else {
+    const int w = std::min(ow, oh * kScreenW / kScreenH), h = w * kScreenH / kScreenW;
+    dst = {(ow - w) / 2, (oh - h) / 2, w, h};
+  }
+  SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(gWin.renderer);
+  SDL_RenderCopy(gWin.renderer, gWin.texture, nullptr, &dst);
+  SDL_RenderPresent(gWin.renderer);
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+void setRunOptions(const RunOptions& o) { gWin.options = o; }
+const RunOptions& runOptions() { return gWin.options; }
+
+int initLibrary() {
+  if (gWin.up) endLibrary();
+  gWin.error.clear();
+  gWin.live = !gWin.options.headless;
+  gWin.closed = false;
+  gWin.presented = 0;
+  resetDraw();
+  resetImages();
+  initClock(!gWin.live);
+  seedRandom(gWin.options.seed);
+  if (gWin.live && openWindow() != 0) {
+    closeWindow();
+    SDL_Quit();
+    gWin.live = false;
+    return -1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  if (initText() != 0) {
+    gWin.error = "cannot open the font /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf (install fonts-ipafont-gothic)";
+    endText();
+    closeWindow();
+    SDL_Quit();
+    return -1;
+  }
+  initSound(!gWin.live);
+  initInput(gWin.live);
+  gWin.up = true;
+  return 0;
+}
+
+void endLibrary() {
+  if (!gWin.up) return;
+  endInput();
+  endSound();
+  endText();
+  resetImages();
+  closeWindow();
+  IMG_Quit();
+  SDL_Quit();
+  gWin.up = false;
+  gWin.live = false;
+}
+
+int pumpMessages() {
+  if (!gWin.up) return -1;
+  if (!gWin.live) return 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        gWin.closed = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) gWin.closed = true;
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                              ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                               (e.key.keysym.mod & KMOD_ALT))))
+          toggleFullscreen();
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+        handleControllerEvent(&e);
+        break;
+      default:
+        break;
+    }
+  }
+  return gWin.closed ? -1 : 0;
+}
+
+void setWindowTitle(const char* cp932) {
+  if (!cp932) return;
+  gWin.title = cp932ToUtf8(cp932);
+  if (gWin.window) SDL_SetWindowTitle(gWin.window, gWin.title.c_str());
+}
+
+// Nothing to name on this platform; the window is identified by its title.
+void setWindowClassName(const char*) {}
+// The one icon the game has is drawn at start; the resource number selects nothing else.
+void setWindowIcon(int) {}
+// The back buffer is always 640x480 at 32 bits; the display sets the refresh.
+void setGraphicsMode(int, int, int, int) {}
+void setLogging(int) {}
+void setUseHardware3D(int) {}
+
+void setWindowed(int windowed) {
+  gWin.windowed = windowed ? 1 : 0;
+  gWin.fullscreen = windowed == 0;
+  applyFullscreen();
+}
+
+void toggleFullscreen() {
+  gWin.fullscreen = !gWin.fullscreen;
+  applyFullscreen();
+}
+
+const char* lastError() { return gWin.error.c_str(); }
+
+void flipScreen() {
+  ++gWin.presented;
+  if (gWin.live) presentBackBuffer();
+  writeDueScreenshots();
+  if (gWin.options.frameLimit > 0 && gWin.presented == gWin.options.frameLimit) {
+    if (gWin.frameLimitHandler) {
+      gWin.frameLimitHandler();
+    } else {
+      endLibrary();
+      std::exit(0);
+    }
+  }
+}
+
+int presentedFrames() { return gWin.presented; }
+
+void setFrameLimitHandler(void (*fn)()) { gWin.frameLimitHandler = fn; }
+
+}  // namespace plat
