@@ -26,6 +26,8 @@ struct EnemyRecord {
   int32_t life;
   int32_t x, y;
   double xf, yf;
+  int32_t level;      // compared with the player's level for experience
+  int32_t bossIndex;  // -1 ordinary enemy, else the bossFlags entry set on defeat
 };
 
 struct Pickup {
@@ -51,6 +53,7 @@ struct Pools {
   Pickup pickups[kMaxPickups];
   TimedTile timedTiles[kMaxTimedTiles];
   int32_t playerShotCount, enemyBulletCount, effectCount, enemyCount, pickupCount, timedTileCount;
+  int32_t spawnedCount;  // live enemies placed by random spawning (zeroed with pool 3)
 };
 extern Pools pools;
 

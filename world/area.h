@@ -15,3 +15,7 @@ int loadArea();
 void changeMap(int useCurrentName);
 void loadAreaMapImages(const char* stem);
 int32_t computeMapId(const char* mapName);  // -1 when the name is not a room name
+// 1 when the name is a room name (prefix, digit '-' digit) whose file exists under \map\.
+int roomFileExists(const char* name);
+// The demonstration run restarts after its last room; called by the player update. 1 = restarted.
+int demoLoopRestart();

@@ -1,3 +1,17 @@
 // The field scene frame.
 #pragma once
+
 void fieldFrame();
+
+// Camera from the player's position, clamped to the room.
+void placeCamera();
+
+// The wrapping half-speed background: source rectangle (sx, sy, w, h) drawn at (dx, dy).
+struct BackgroundPiece { int sx, sy, w, h, dx, dy; };
+// Fills four pieces (two when only horizontal wrapping) and returns how many.
+int backgroundPieces(int cameraX, int cameraY, int horizontalOnly, BackgroundPiece out[4]);
+
+// Alpha of the area-name banner at its step t (1, 2, ...).
+int bannerAlpha(int t);
+// Advances and draws the banner (nothing while bannerTimer is -1).
+void drawBanner();

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 int32_t tileKindAt(int x, int y);
+// Kind of a stored cell by column and row (file coordinates); 0 outside the 78 x 48 storage.
+int32_t cellKind(int32_t column, int32_t row);
 void revealHiddenTiles();
 void addTimedTile(int column, int row, int frames);
 int timedTileSlotFree();  // 1 when pool 5 has a free slot (not taken)

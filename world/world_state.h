@@ -28,6 +28,8 @@ struct WorldState {
   int32_t spawnable[9];
   int32_t spawnOff;
   int32_t enemySet;
+  int32_t loadedEnemySet;  // the set whose templates are loaded (-1 = none yet)
+  int32_t spawnTimer;      // frames since the last random spawn attempt
   int32_t areaFlags[8];
 
   TextBuffer tilesetName, backgroundName;
@@ -39,6 +41,7 @@ struct WorldState {
   TextBuffer areaPrefix, areaName;
   int32_t areaBaseId, areaColumns, areaRows, spawnInterval, spawnLimit;
   int32_t mapId, a, b;
+  TextBuffer loadedMapName;  // the room now in the live world ("" before the first load)
 
   int32_t cameraX, cameraY;
 };

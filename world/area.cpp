@@ -1,0 +1,373 @@
+// The live world record, the area table, loading a room and moving between rooms.
+#include "world/area.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core.h"
+#include "app/music.h"
+#include "combat/pools.h"
+#include "enemies/manager.h"
+#include "player/progress.h"
+#include "screens/hud.h"
+#include "world/room_file.h"
+#include "world/switches.h"
+#include "world/tile_grid.h"
+#include "world/world_state.h"
+
+WorldState world;
+
+namespace {
+
+// Display names are CP932.
+const AreaInfo kAreas[] = {
+    {"Home_", "\x92\x6E\x8F\xE3", 0, 1, 2, 999, 0},
+    {"Practice_",
+     "\x83\x60\x83\x85\x81\x5B\x83\x67\x83\x8A\x83\x41\x83\x8B\x83\x5F\x83\x93\x83\x57\x83\x87\x83\x93",
+     2, 2, 2, 999, 0},
+    {"Slime_", "\x83\x58\x83\x89\x83\x43\x83\x80\x83\x5F\x83\x93\x83\x57\x83\x87\x83\x93\x5A", 6, 3, 3,
+     200, 2},
+    {"Main_", "\x82\xC2\x82\xC8\x82\xAA\x82\xE8\x82\xCC\x96\xC0\x8B\x7B", 15, 4, 4, 150, 2},
+    {"Castle_", "\x83\x75\x83\x8A\x83\x62\x83\x4E\x83\x4C\x83\x83\x83\x62\x83\x58\x83\x8B", 31, 5, 4,
+     140, 3},
+    {"Trap_", "\x83\x67\x83\x89\x83\x62\x83\x76\x83\x81\x83\x43\x83\x59", 51, 4, 5, 130, 3},
+    {"Inertia_", "\x83\x43\x83\x69\x81\x5B\x83\x65\x83\x42\x83\x41\x83\x50\x83\x43\x83\x75", 71, 5, 5,
+     120, 3},
+    {"Relic_", "\x83\x47\x83\x93\x83\x56\x83\x46\x83\x93\x83\x67\x83\x8C\x83\x8A\x83\x62\x83\x4E", 96,
+     5, 5, 110, 4},
+    {"Labyrinth_", "\x95\x95\x88\xF3\x82\xB3\x82\xEA\x82\xBD\x83\x89\x83\x72\x83\x8A\x83\x93\x83\x58",
+     121, 5, 5, 108, 4},
+    {"Hidden_", "\x89\x42\x82\xB3\x82\xEA\x82\xBD\x90\x5B\x91\x77", 146, 6, 6, 98, 5},
+    {"Demo_", "\x83\x66\x83\x82\x83\x7D\x83\x62\x83\x76", 182, 8, 1, 40, 8},
+};
+constexpr int kAreaCount = sizeof kAreas / sizeof kAreas[0];
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A room name is an area prefix (letters and an underscore) followed by digit '-' digit; nothing
+// else may reach the file system.
+bool validRoomName(const char* name) {
+  size_t n = std::strlen(name);
+  if (n < 5 || n > 255) return false;
+  if (!isDigit(name[n - 3]) || name[n - 2] != '-' || !isDigit(name[n - 1]) || name[n - 4] != '_')
+    return false;
+  for (size_t i = 0; i + 4 < n; ++i)
+    if (!isLetter(name[i])) return false;
+  return isLetter(name[0]);
+}
+
+const AreaInfo* areaRow(const std::string& prefix) {
+  for (const AreaInfo& a : kAreas)
+    if (prefix == a.prefix) return &a;
+  return nullptr;
+}
+
+TextBuffer roomPath(const char* name) {
+  TextBuffer rel("\\map\\");
+  rel.append(name).append(".map");
+  return dataPath(rel.c_str());
+}
+
+bool readWholeFile(const TextBuffer& path, std::vector<uint8_t>& out) {
+  int fh = plat::openFile(path.c_str());
+  if (fh <= 0) return false;
+  out.clear();
+  uint8_t buf[8192];
+  // A room file is about 17 KB; anything far larger is not one.
+  while (out.size() < (1u << 20)) {
+    int got = plat::readBytes(buf, sizeof buf, fh);
+    if (got <= 0) break;
+    out.insert(out.end(), buf, buf + got);
+  }
+  plat::closeFile(fh);
+  return true;
+}
+
+void releaseTileImages() {
+  for (plat::ImageHandle& h : world.tileImages) {
+    if (h > 0) plat::deleteImage(h);
+    h = 0;
+  }
+}
+
+void releaseImage(plat::ImageHandle& h, plat::ImageHandle emptyValue) {
+  if (h > 0) plat::deleteImage(h);
+  h = emptyValue;
+}
+
+int32_t scaled(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) * 32u); }
+
+std::string stemOf(const std::string& prefix) {
+  return prefix.empty() || prefix.back() != '_' ? prefix : prefix.substr(0, prefix.size() - 1);
+}
+
+}  // namespace
+
+const AreaInfo* areaTable(int* count) {
+  if (count) *count = kAreaCount;
+  return kAreas;
+}
+
+void resetWorld() {
+  releaseTileImages();
+  releaseImage(world.backgroundImage, -1);
+  releaseImage(world.bannerImage, -1);
+  for (plat::ImageHandle& h : world.areaMapImages) releaseImage(h, -1);
+  std::memset(world.tileMap, 0, sizeof world.tileMap);
+  std::memset(world.tileKind, 0, sizeof world.tileKind);
+  resetTileAnimation();
+  std::memset(world.boxes, 0, sizeof world.boxes);
+  world.boxCount = 0;
+  std::memset(world.keySwitches, 0, sizeof world.keySwitches);
+  std::memset(world.movingObjects, 0, sizeof world.movingObjects);
+  world.movingObjectCount = world.movingObjectTimer = 0;
+  std::memset(world.spawnable, 0, sizeof world.spawnable);
+  world.spawnOff = world.enemySet = world.spawnTimer = 0;
+  world.loadedEnemySet = -1;
+  std::memset(world.areaFlags, 0, sizeof world.areaFlags);
+  world.tilesetName.assign("");
+  world.backgroundName.assign("");
+  world.bannerWidth = 0;
+  world.bannerTimer = -1;
+  world.areaPrefix.assign("");
+  world.areaName.assign("");
+  world.areaBaseId = world.areaColumns = world.areaRows = world.spawnInterval = world.spawnLimit = 0;
+  world.mapId = world.a = world.b = 0;
+  world.loadedMapName.assign("");
+  world.cameraX = world.cameraY = 0;
+}
+
+int32_t computeMapId(const char* mapName) {
+  if (!mapName || !validRoomName(mapName)) return -1;
+  size_t n = std::strlen(mapName);
+  const AreaInfo* row = areaRow(std::string(mapName, n - 3));
+  if (!row) return -1;
+  return row->baseId + (mapName[n - 1] - '0' - 1) * row->columns + (mapName[n - 3] - '0' - 1);
+}
+
+void loadAreaMapImages(const char* stem) {
+  for (plat::ImageHandle& h : world.areaMapImages) releaseImage(h, -1);
+  int cols = world.areaColumns, rows = world.areaRows;
+  if (cols <= 0 || rows <= 0 || cols * rows > 81) return;
+  TextBuffer rel("\\data\\MapData_");
+  rel.append(stem).append(".png");
+  plat::loadImageStrip(dataPath(rel.c_str()).c_str(), cols * rows, cols, rows, 76, 47,
+                       world.areaMapImages);
+}
+
+int loadArea() {
+  const std::string name = progress.currentMapName.c_str();
+  // Parse everything first: a bad room leaves the live world (and its name) untouched.
+  auto room = std::make_unique<RoomData>();
+  std::vector<uint8_t> bytes;
+  std::string err;
+  const std::string prefix = name.size() >= 3 ? name.substr(0, name.size() - 3) : std::string();
+  const AreaInfo* row = areaRow(prefix);
+  int32_t a = 0, b = 0, mapId = -1;
+  bool ok = validRoomName(name.c_str()) && readWholeFile(roomPath(name.c_str()), bytes) &&
+            parseRoomFile(bytes.data(), bytes.size(), *room, err, false) == 0 &&
+            plainFileName(room->tileset.c_str()) && plainFileName(room->background.c_str()) &&
+            plainFileName(room->music.c_str());
+  if (ok) {
+    a = name[name.size() - 3] - '0';
+    b = name[name.size() - 1] - '0';
+    // An unknown prefix keeps the area properties as they were.
+    int32_t base = row ? row->baseId : world.areaBaseId;
+    int32_t cols = row ? row->columns : world.areaColumns;
+    mapId = base + (b - 1) * cols + (a - 1);
+    ok = mapId >= 0 && mapId < 200;  // the per-room progress tables hold 200 rooms
+  }
+  if (!ok) {
+    if (world.loadedMapName.length() > 0) progress.currentMapName.assign(world.loadedMapName.c_str());
+    return -1;
+  }
+
+  // 1. Reset.
+  std::memset(world.tileMap, 0, sizeof world.tileMap);
+  resetTileAnimation();
+  clearPool(kPoolEnemies);
+  world.spawnTimer = 0;
+  clearPool(kPoolPickups);
+  std::memset(world.boxes, 0, sizeof world.boxes);
+  world.boxCount = 0;
+  std::memset(world.movingObjects, 0, sizeof world.movingObjects);
+  world.movingObjectCount = 0;
+  clearPool(kPoolTimedTiles);
+  world.movingObjectTimer = 0;
+
+  // 2. The file's fields.
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridCols; ++c) cell(c, r) = room->grid[r][c];
+  std::memcpy(world.tileKind, room->kinds, sizeof world.tileKind);
+  std::memcpy(world.spawnable, room->spawnable, sizeof world.spawnable);
+  world.enemySet = room->enemySet;
+  for (int i = 0; i < room->boxCount; ++i)
+    world.boxes[i] = TreasureBox{room->boxes[i].column, room->boxes[i].row, room->boxes[i].value, 1};
+  world.boxCount = room->boxCount;
+  for (int i = 0; i < 5; ++i)
+    world.keySwitches[i] =
+        KeySwitch{room->switches[i].column, room->switches[i].row, room->switches[i].flag == 1 ? 1 : 0};
+  std::memcpy(world.areaFlags, room->areaFlags, sizeof world.areaFlags);
+
+  // 3. Tileset: 224 cells of 32 x 32, 8 per row.
+  if (!(world.tilesetName == room->tileset.c_str())) {
+    world.tilesetName.assign(room->tileset.c_str());
+    releaseTileImages();
+    if (!room->tileset.empty()) {
+      TextBuffer rel("\\data\\");
+      rel.append(room->tileset.c_str());
+      plat::loadImageStrip(dataPath(rel.c_str()).c_str(), 224, 8, 28, 32, 32, world.tileImages);
+    }
+  }
+  // 4. Background.
+  if (!(world.backgroundName == room->background.c_str())) {
+    world.backgroundName.assign(room->background.c_str());
+    releaseImage(world.backgroundImage, -1);
+    if (!room->background.empty()) {
+      TextBuffer rel("\\data\\");
+      rel.append(room->background.c_str());
+      world.backgroundImage = plat::loadImage(dataPath(rel.c_str()).c_str());
+    }
+  }
+  // 5. Music.
+  changeAreaMusic(room->music.c_str());
+  // 6. Enemy templates, only when the set changes.
+  if (world.enemySet != world.loadedEnemySet) {
+    world.loadedEnemySet = world.enemySet;
+    loadEnemySet(world.enemySet);
+  }
+  // 7.
+  revealHiddenTiles();
+  // 8. Area change.
+  if (!(world.areaPrefix == prefix.c_str())) {
+    world.areaPrefix.assign(prefix.c_str());
+    world.areaName.assign("");
+    if (row) {
+      world.areaName.assign(row->name);
+      world.areaBaseId = row->baseId;
+      world.areaColumns = row->columns;
+      world.areaRows = row->rows;
+      world.spawnInterval = row->spawnInterval;
+      world.spawnLimit = row->spawnLimit;
+      static const struct { const char* prefix; int flag; } kEntryFlags[] = {
+          {"Home_", 0}, {"Castle_", 1}, {"Trap_", 2}, {"Inertia_", 3}, {"Relic_", 4}};
+      for (const auto& e : kEntryFlags)
+        if (prefix == e.prefix) progress.progressFlags[e.flag] = 1;
+      if (prefix == "Home_")
+        for (int i = 5; i <= 15; ++i) progress.bossFlags[i] = 0;
+    }
+    const std::string stem = stemOf(prefix);
+    releaseImage(world.bannerImage, -1);
+    TextBuffer rel("\\data\\MapName_");
+    rel.append(stem.c_str()).append(".png");
+    world.bannerImage = plat::loadImage(dataPath(rel.c_str()).c_str());
+    int w = 0, h = 0;
+    if (plat::imageSize(world.bannerImage, &w, &h) == 0) {
+      world.bannerWidth = w;
+      world.bannerTimer = 0;
+    }
+    loadAreaMapImages(stem.c_str());
+  }
+  // 9.
+  world.a = a;
+  world.b = b;
+  world.mapId = mapId;
+  world.loadedMapName.assign(name.c_str());
+  // 10. Enemies from the file.
+  pools.enemyCount = room->enemyCount;
+  for (int j = 0; j < room->enemyCount; ++j) {
+    EnemyRecord& e = pools.enemies[j];
+    e.x = scaled(room->enemies[j].column);
+    e.y = scaled(room->enemies[j].row);
+    e.xf = e.x;
+    e.yf = e.y;
+    placeEnemy(j, room->enemies[j].value);
+  }
+  // 11. Moving objects.
+  for (int i = 0; i < room->objectCount; ++i)
+    world.movingObjects[i] =
+        MovingObject{scaled(room->objects[i].column), scaled(room->objects[i].row), room->objects[i].value, 1};
+  world.movingObjectCount = room->objectCount;
+  // 12. Opened boxes stay open.
+  for (int i = 0; i < 16; ++i)
+    if (progress.boxOpened[mapId][i] == 1) world.boxes[i].present = 0;
+  // 13. Pressed switches stay pressed, with their edits.
+  for (int i = 0; i < 4; ++i)
+    if (progress.switchUsed[mapId][i] == 1) {
+      world.keySwitches[i].active = 0;
+      applySwitchEdits(i);
+    }
+  world.keySwitches[4].active = 0;
+  // 14.
+  world.spawnOff = 1;
+  for (int32_t s : world.spawnable)
+    if (s != 0) world.spawnOff = 0;
+  // 15, 16.
+  for (int boss = 0; boss < 16; ++boss) applyBossEdits(boss);
+  applyProgressEdits();
+  return 0;
+}
+
+int roomFileExists(const char* name) {
+  return validRoomName(name) && fileExists(roomPath(name)) ? 1 : 0;
+}
+
+void changeMap(int useCurrentName) {
+  std::string name = progress.currentMapName.c_str();
+  if (!useCurrentName) {
+    if (!validRoomName(name.c_str())) return;
+    int a = name[name.size() - 3] - '0', b = name[name.size() - 1] - '0';
+    if (progress.playerX > 2400) a += 1;
+    if (progress.playerX < -32) a -= 1;
+    if (progress.playerY > 1504) b += 1;
+    if (progress.playerY < -64) b -= 1;
+    name = name.substr(0, name.size() - 3) + std::to_string(a) + "-" + std::to_string(b);
+  }
+  if (!roomFileExists(name.c_str())) {
+    // A door to nowhere keeps the room that is loaded, and its name.
+    if (useCurrentName && world.loadedMapName.length() > 0)
+      progress.currentMapName.assign(world.loadedMapName.c_str());
+    return;
+  }
+  progress.currentMapName.assign(name.c_str());
+  if (loadArea() != 0) return;
+
+  if (progress.playerX < -32) progress.playerX = 2384;
+  else if (progress.playerX > 2400) progress.playerX = -16;
+  if (progress.playerY < -64) {
+    progress.playerY = 1472;
+    player.airborne = 1;
+    player.velY = -13.0;
+    player.airJumpSpent = player.airDashSpent = 1;
+    player.jumpCutBlock = 1;  // the rise into the room cannot be cut short
+  } else if (progress.playerY > 1504) {
+    progress.playerY = -32;
+    player.airJumpSpent = player.airDashSpent = 1;
+  }
+  player.playerXf = progress.playerX;
+  player.playerYf = progress.playerY;
+
+  clearPool(kPoolShots);
+  clearPool(kPoolBullets);
+  clearPool(kPoolEffects);
+  player.shotCooldown = 0;
+  player.shotRequest = 0;
+}
+
+int demoLoopRestart() {
+  if (!(world.areaName == "\x83\x66\x83\x82\x83\x7D\x83\x62\x83\x76")) return 0;
+  const char* name = progress.currentMapName.c_str();
+  size_t n = std::strlen(name);
+  if (n < 3 || std::strcmp(name + n - 3, "9-1") != 0 || progress.playerX <= 2304) return 0;
+  progress.currentMapName.assign("Demo_1-1");
+  progress.playerX = 64;
+  progress.playerY = 1408;
+  player.playerXf = 64;
+  player.playerYf = 1408;
+  loadArea();
+  changeMap(0);
+  return 1;
+}

@@ -1,0 +1,196 @@
+// The field scene frame: the fixed order of updates and drawing that makes up one frame of play.
+#include "world/field.h"
+
+#include "app/core.h"
+#include "app/input.h"
+#include "app/resources.h"
+#include "combat/combat.h"
+#include "combat/effects.h"
+#include "enemies/manager.h"
+#include "enemies/spawning.h"
+#include "items/boxes.h"
+#include "items/pickups.h"
+#include "items/shop.h"
+#include "platform/platform.h"
+#include "player/player_draw.h"
+#include "player/player_update.h"
+#include "player/progress.h"
+#include "screens/home.h"
+#include "screens/hud.h"
+#include "screens/message.h"
+#include "screens/shot_ring.h"
+#include "screens/status_window.h"
+#include "world/area_events.h"
+#include "world/moving_objects.h"
+#include "world/switches.h"
+#include "world/tile_grid.h"
+#include "world/world_state.h"
+
+namespace {
+
+constexpr int kViewCols = 21, kViewRows = 16;
+
+void drawBackground() {
+  if (world.backgroundImage == -1) return;
+  BackgroundPiece p[4];
+  int n = backgroundPieces(world.cameraX, world.cameraY, world.areaFlags[3] != 0, p);
+  for (int i = 0; i < n; ++i)
+    plat::drawImagePart(p[i].dx, p[i].dy, p[i].sx, p[i].sy, p[i].w, p[i].h, world.backgroundImage, 0);
+}
+
+void drawTiles() {
+  const int c0 = world.cameraX / 32, dx = world.cameraX % 32;
+  const int r0 = world.cameraY / 32, dy = world.cameraY % 32;
+  for (int i = 0; i < kViewRows; ++i) {
+    const int r = r0 + i;
+    if (r < 0 || r >= kGridRows) continue;
+    for (int j = 0; j < kViewCols; ++j) {
+      const int c = c0 + j;
+      if (c < 0 || c >= kGridCols) continue;
+      const int32_t index = cell(c, r);
+      const int x = 32 * j - dx, y = 32 * i - dy;
+      if (index > 0 && index < 224) plat::drawImage(x, y, world.tileImages[index], 1);
+      const int32_t kind = cellKind(c, r);
+      if (kind >= 3 && kind <= 5) {
+        plat::setBlendMode(plat::kBlendAlpha, 160);
+        plat::drawImage(x, y + world.tileWaveOffset, res.chip_cube[(kind - 3) * 6 + world.tileAnimFrame], 1);
+        plat::setBlendMode(plat::kBlendNone, 0);
+      }
+    }
+  }
+}
+
+// Boxes and switches show only inside the fully visible rows and only in cells of kind 10 or less.
+bool objectVisible(int32_t column, int32_t row, int c0, int r0) {
+  return column >= c0 && column <= c0 + 20 && row >= r0 && row <= r0 + 14 && cellKind(column, row) < 11;
+}
+
+void drawBoxesAndSwitches() {
+  const int c0 = world.cameraX / 32, dx = world.cameraX % 32;
+  const int r0 = world.cameraY / 32, dy = world.cameraY % 32;
+  if (world.boxCount > 0)
+    for (const TreasureBox& b : world.boxes) {
+      if (b.column == 0 || b.row == 0 || !objectVisible(b.column, b.row, c0, r0)) continue;
+      plat::drawImage(32 * (b.column - c0) - dx, 32 * (b.row - r0) - dy, res.chip_itembox[b.present == 1 ? 0 : 3], 1);
+    }
+  for (int i = 0; i < 4; ++i) {
+    const KeySwitch& s = world.keySwitches[i];
+    if (s.active != 1 || !objectVisible(s.column, s.row, c0, r0)) continue;
+    plat::drawImage(32 * (s.column - c0) - dx, 32 * (s.row - r0) - dy, res.st_itemicon[44 + i], 1);
+  }
+}
+
+void drawDarkness() {
+  if (world.areaFlags[1] != 1 && player.ailment != 2) return;
+  const int x = progress.playerX - world.cameraX - 208, y = progress.playerY - world.cameraY - 208;
+  const uint32_t white = plat::colour(255, 255, 255);
+  plat::setBlendMode(plat::kBlendSub, 236);
+  plat::drawImage(x, y, res.mask_candle, 0);
+  if (x > 0) plat::paintRect(0, 0, x, 480, white, 1);
+  if (x < 160) plat::paintRect(x + 480, 0, 640, 480, white, 1);
+  if (y > 0) plat::paintRect(0, 0, 640, y, white, 1);
+  if (y < 0) plat::paintRect(0, y + 480, 640, 480, white, 1);
+  plat::setBlendMode(plat::kBlendNone, 0);
+}
+
+const char kDoorLocked[] =  // "扉には鍵がかかっています。"
+    "\x94\xE0\x82\xC9\x82\xCD\x8C\xAE\x82\xAA\x82\xA9\x82\xA9\x82\xC1\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42";
+
+void dispatchFieldEvent() {
+  switch (player.fieldAction) {
+    case 1: showMessage(0, ""); break;
+    case 2: recoveryEvent(); break;
+    case 3: surfaceReturnPrompt(1); break;
+    case 4: surfaceReturnPrompt(0); break;
+    case 5: openShop(); break;
+    case 6: moveEvent(); break;
+    case 7: enterHome(); break;
+    case 8:
+      recoveryEvent();
+      savePrompt();
+      break;
+    case 9:
+      if (progress.keys >= 1) {
+        progress.keys -= 1;
+        moveEvent();
+      } else {
+        showMessage(2, kDoorLocked);
+        player.fieldAction = 0;
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void placeCamera() {
+  int x = progress.playerX - 288, y = progress.playerY - 208;
+  if (x < 0) x = 0;
+  if (y < 0) y = 0;
+  if (x > kRoomW - 640) x = kRoomW - 640;
+  if (y > kRoomH - 480) y = kRoomH - 480;
+  world.cameraX = x;
+  world.cameraY = y;
+}
+
+int backgroundPieces(int cameraX, int cameraY, int horizontalOnly, BackgroundPiece out[4]) {
+  const int u = (cameraX / 2) % 640, v = (cameraY / 2) % 480;
+  if (horizontalOnly) {
+    out[0] = {u, 0, 640 - u, 480, 0, 0};
+    out[1] = {0, 0, u, 480, 640 - u, 0};
+    return 2;
+  }
+  out[0] = {u, v, 640 - u, 480 - v, 0, 0};
+  out[1] = {0, v, u, 480 - v, 640 - u, 0};
+  out[2] = {u, 0, 640 - u, v, 0, 480 - v};
+  out[3] = {0, 0, u, v, 640 - u, 480 - v};
+  return 4;
+}
+
+int bannerAlpha(int t) {
+  if (t < 128) return 2 * t;
+  if (t < 192) return 255;
+  return 639 - 2 * t;
+}
+
+void drawBanner() {
+  if (world.bannerTimer < 0) return;
+  const int t = world.bannerTimer + 1;
+  world.bannerTimer = t >= 319 ? -1 : t;  // the last step is still drawn, at alpha 1
+  plat::setBlendMode(plat::kBlendAlpha, bannerAlpha(t));
+  plat::drawImage(624 - world.bannerWidth, 442, world.bannerImage, 1);
+  plat::setBlendMode(plat::kBlendNone, 0);
+}
+
+void fieldFrame() {
+  hud.hudInMenu = 0;
+  updatePlayer();
+  placeCamera();
+  drawBackground();
+  updateTimedTiles();
+  drawTiles();
+  advanceTileAnimation();
+  drawBoxesAndSwitches();
+  statusWindows.statusWindowShown = 0;
+  spawnEnemies(world.cameraX);
+  updateMovingObjects();
+  updateEnemies();
+  updatePickups();
+  resolveCombat();
+  drawPlayer();
+  drawDarkness();
+  drawHud();
+  drawEffects();
+  drawBanner();
+  openTreasureBoxes();
+  pressSwitches();
+  if (input.act.actStatus && core.suppressTransition == 0 && player.dead == 0) {
+    if (statusWindows.lastStatusWindow == 0)
+      openStatusWindow();
+    else
+      openMapWindow();
+  }
+  if (player.shotRingRequest) openShotRing();
+  if (core.suppressTransition == 0 && !bossDefeatRunning()) dispatchFieldEvent();
+}

@@ -1,0 +1,106 @@
+// Shuttling and blinking platforms, and carrying the player on them.
+#include "world/moving_objects.h"
+
+#include "app/resources.h"
+#include "player/player_update.h"
+#include "player/progress.h"
+#include "platform/platform.h"
+#include "world/tile_grid.h"
+#include "world/world_state.h"
+
+namespace {
+
+bool isWall(int x, int y) { return tileKindAt(x, y) >= 9; }
+
+bool blinkPresent(int kind, int t) {
+  switch (kind) {
+    case 4: return t <= 119;
+    case 5: return t >= 60 && t <= 179;
+    case 6: return t >= 120;
+    default: return t <= 59 || t >= 180;  // 7
+  }
+}
+
+void rideTest() {
+  // Standing on tiles (and not already riding), or rising in the air: no platform under the feet.
+  if ((probeTiles(3) && player.ridingObject == -1) || (player.velY <= 0 && player.airborne)) {
+    player.ridingObject = -1;
+    return;
+  }
+  const int x = static_cast<int>(player.playerXf);
+  const int feet = static_cast<int>(player.playerYf) + 65;
+  for (int i = 0; i < world.movingObjectCount; ++i) {
+    const MovingObject& o = world.movingObjects[i];
+    if (!(x + 21 <= o.x + 32 && x + 43 >= o.x && feet >= o.y && feet <= o.y + 16)) continue;
+    bool landed = o.active != 0;
+    if (landed) {
+      player.playerYf = o.y - 64;
+      player.velY = 0;
+      player.airborne = 0;
+      player.airJumpSpent = player.airDashSpent = 0;
+      if (player.ridingObject == -1) playSe(res.se_jump02);
+      player.ridingObject = i;
+    }
+    switch (o.kind) {
+      case 0: player.playerXf -= 2.0; break;
+      case 1: player.playerXf += 2.0; break;
+      case 2: player.playerYf -= 2.0; break;
+      case 3: player.playerYf += 2.0; break;
+      default: break;
+    }
+    if (landed) return;
+  }
+  player.ridingObject = -1;
+}
+
+}  // namespace
+
+void moveObjects() {
+  for (int i = 0; i < world.movingObjectCount; ++i) {
+    MovingObject& o = world.movingObjects[i];
+    const int x0 = o.x, y0 = o.y;
+    switch (o.kind) {
+      case 0:
+        o.x -= 2;
+        if (isWall(o.x, o.y)) {
+          o.x += 2;
+          o.kind = 1;
+        }
+        break;
+      case 1:
+        o.x += 2;
+        if (isWall(x0 + 33, o.y)) {
+          o.x -= 2;
+          o.kind = 0;
+        }
+        break;
+      case 2:
+        o.y -= 2;
+        // No room for a rider's body above: turn (keeping the new position).
+        if (isWall(o.x, o.y) || tileKindAt(o.x, o.y - 64) >= 10) o.kind = 3;
+        break;
+      case 3:
+        o.y += 2;
+        if (isWall(o.x, y0 + 33)) o.kind = 2;
+        break;
+      case 4: case 5: case 6: case 7:
+        o.active = blinkPresent(o.kind, world.movingObjectTimer) ? 1 : 0;
+        break;
+      default: break;
+    }
+    const int sx = x0 - world.cameraX, sy = y0 - world.cameraY;
+    if (sx < 640 && sx > -32) {
+      if (o.kind >= 0 && o.kind <= 3)
+        plat::drawImage(sx, sy + (o.kind == 3 ? 4 : 0), world.tileImages[2], 1);
+      else if (o.kind <= 7 && o.active)
+        plat::drawImage(sx, sy, world.tileImages[3], 1);
+    }
+  }
+  if (++world.movingObjectTimer >= 240) world.movingObjectTimer = 0;
+}
+
+void updateMovingObjects() {
+  if (world.movingObjectCount == 0) return;
+  moveObjects();
+  rideTest();
+}
