@@ -83,6 +83,8 @@ struct PlayerState {
 
 extern GameProgress progress;
 extern PlayerState player;
+// The clock reading up to which playTimeMs has been counted (a save brings it up to date).
+extern uint32_t playTimeMark;
 
 // Sets every field of both records to its new-game value (and clears the pools, grid and area texts).
 void startNewGame();

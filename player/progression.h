@@ -1,5 +1,7 @@
 // Experience, levels, MP recovery and coin counting.
 #pragma once
 void awardEnemyDefeat(int enemySlot);
+// The player's side of a defeat: experience and level, the drain ring, the boss flag.
+void applyDefeatRewards(int enemyLevel, int bossIndex);
 void regenerateMagic();
 void countCoins();

@@ -1,0 +1,42 @@
+// The common steps of taking damage and the ailment roll.
+#include "player/damage.h"
+
+#include "app/resources.h"
+#include "combat/pools.h"
+#include "platform/platform.h"
+#include "player/progress.h"
+
+int enemyHitDamage(int baseDamage) {
+  int d = baseDamage - progress.level / 16 - progress.defenseLevel;
+  if (player.ailment == 5) d *= 2;
+  return d < 1 ? 1 : d;
+}
+
+void inflictAilment(int effectCode) {
+  if (effectCode < 3 || effectCode > 8) return;  // 0..2 only choose the push
+  int guard = effectCode <= 5 ? progress.itemFlags[12] : progress.itemFlags[13];
+  int roll = plat::random(100);
+  if (roll < (guard == 1 ? 70 : 100)) {
+    player.ailment = effectCode - 2;  // replaces any running ailment
+    player.ailmentTimer = 260;
+  }
+}
+
+void hurtPlayerAt(int amount, int invincibleFrames, double knockBackVelX, int effectCode,
+                  double effectX, double effectY) {
+  PlayerState& p = player;
+  if (p.invincibleTimer >= 1) return;
+  progress.life -= amount;
+  if (progress.life < 0) progress.life = 0;
+  p.lifeTrailDelay = 40;
+  p.invincibleTimer = invincibleFrames;
+  p.velX = knockBackVelX;
+  inflictAilment(effectCode);
+  playSe(res.se_hit01);
+  spawnEffect(8, effectX, effectY, 16);
+}
+
+void hurtPlayer(int amount, int invincibleFrames, double knockBackVelX, int effectCode) {
+  hurtPlayerAt(amount, invincibleFrames, knockBackVelX, effectCode, progress.playerX + 8,
+               progress.playerY + 8);
+}

@@ -1,0 +1,225 @@
+// Player poses and their frame tables, the frame runner, and the player's picture each frame:
+// afterimages, level-up picture, body sheet, field-icon bubble and charge glow.
+#include "player/player_draw.h"
+
+#include "app/input.h"
+#include "app/resources.h"
+#include "platform/platform.h"
+#include "player/damage.h"
+#include "player/player_update.h"
+#include "player/progress.h"
+#include "world/world_state.h"
+
+namespace {
+
+struct Step { int cell, frames; };
+
+void writeTable(int from, const Step* steps, int count) {
+  PlayerState& p = player;
+  for (int i = 0; i < count && from + i < 15; ++i) {
+    p.poseCells[from + i] = steps[i].cell;
+    p.poseTimes[from + i] = steps[i].frames;
+  }
+  int end = from + count < 15 ? from + count : 15;
+  p.poseCells[end] = 0;
+  p.poseTimes[end] = 0;  // 0 ends the table
+}
+
+constexpr Step kStand[] = {{0, 18}, {1, 10}, {2, 10}, {1, 6}};
+constexpr Step kWalk[] = {{3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}};
+constexpr Step kRise[] = {{9, 3}, {10, 3}, {11, 999}};
+constexpr Step kFall[] = {{12, 4}, {13, 4}, {14, 999}};
+constexpr Step kCrouch[] = {{15, 3}, {16, 9}, {17, 9}, {18, 9}, {17, 6}};
+constexpr Step kSword[] = {{0, 3}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 6}, {6, 4}, {7, 3}};
+constexpr Step kDash[] = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {2, 3}};
+
+template <int N>
+void write(int from, const Step (&steps)[N]) { writeTable(from, steps, N); }
+
+// Event codes requested at the field icon kinds 1..8.
+constexpr int kIconAction[9] = {0, 1, 5, 2, 3, 8, 6, 7, 9};
+
+plat::ImageHandle cellOf(const plat::ImageHandle* sheet, int count, int cell) {
+  return (cell >= 0 && cell < count) ? sheet[cell] : -1;
+}
+
+void drawSheet(int x, int y, plat::ImageHandle h, bool mirrored) {
+  if (mirrored) plat::drawImageMirrored(x, y, h, 1);
+  else plat::drawImage(x, y, h, 1);
+}
+
+}  // namespace
+
+void setPose(int pose) {
+  PlayerState& p = player;
+  if (pose == p.pose) return;
+  int from = 0;
+  if (p.pose == 4) {
+    // Standing up from a crouch shows the get-up cell first.
+    p.poseCells[0] = 15;
+    p.poseTimes[0] = 3;
+    p.loopFromOne = 1;
+    from = 1;
+  } else {
+    p.loopFromOne = 0;
+  }
+  switch (pose) {
+    case 0: write(from, kStand); break;
+    case 1: write(from, kWalk); break;
+    case 2: write(from, kRise); break;
+    case 3: write(from, kFall); break;
+    case 4:
+    case 8: write(0, kCrouch); p.loopFromOne = 1; break;
+    case 5:
+    case 6:
+    case 7: write(0, kSword); break;
+    case 9: write(0, kDash); p.loopFromOne = 1; break;
+    default: break;
+  }
+  p.pose = pose == 8 ? 4 : pose;
+  p.animTick = 0;
+  p.animStep = pose == 8 ? 1 : 0;
+  p.crouching = 0;
+  p.swordPhase = 0;
+  switch (pose) {
+    case 4:
+    case 8: p.crouching = 1; break;
+    case 5: p.swordPhase = 1; break;
+    case 6: p.swordPhase = 2; break;
+    case 7: p.swordPhase = 3; break;
+    case 9: p.dashState = p.airDashTimer > 0 ? 2 : 1; break;
+    default: break;
+  }
+}
+
+void drawPlayer() {
+  PlayerState& p = player;
+  const GameProgress& g = progress;
+  if (p.dead) {
+    drawGameOver();
+    return;
+  }
+  const int sx = g.playerX - world.cameraX, sy = g.playerY - world.cameraY;
+  const bool airDashing = p.airDashTimer > 0;
+
+  // 1. Frame runner
+  p.animTick += 1;
+  if (p.animStep < 0 || p.animStep > 15) p.animStep = 0;
+  if (p.animTick >= p.poseTimes[p.animStep]) {
+    p.animTick = 0;
+    p.animStep += 1;
+    if (p.animStep > 15 || p.poseTimes[p.animStep] == 0) p.animStep = p.loopFromOne == 1 ? 1 : 0;
+  }
+  const int cell = p.poseCells[p.animStep];
+
+  // 2. Timers
+  if (p.shootPoseTimer > 0) {
+    p.shootPoseTimer -= 1;
+    if (p.shootPoseTimer == 0) p.shootPose = 0;
+  }
+  if (p.invincibleTimer > 0) p.invincibleTimer -= 1;
+
+  // 3. Dash afterimages, oldest first, then the record of this frame
+  if (p.trailCount > 0) {
+    for (int k = p.trailCount; k >= 1; --k) {
+      if (k > 3) continue;
+      const TrailRecord& t = p.trail[k];
+      if (!t.visible) continue;
+      plat::setBlendMode(plat::kBlendAlpha, 255 - 64 * k);
+      drawSheet(t.x - world.cameraX, t.y - world.cameraY, cellOf(res.pat_player_dash, 14, t.cell), t.facing < 1);
+    }
+    plat::setBlendMode(plat::kBlendNone, 0);
+    p.trail[3] = p.trail[2];
+    p.trail[2] = p.trail[1];
+    p.trail[1] = p.trail[0];
+    int trailCell;
+    if (p.airborne && !airDashing) trailCell = p.swordPhase > 0 ? 12 : cell - 1;
+    else trailCell = cell + 4;
+    p.trail[0] = {g.playerX, g.playerY, trailCell, p.facing, p.dashState > 0 ? 1 : 0};
+  }
+
+  // 4. Level-up picture: grows over 12 frames, then stays
+  if (p.levelUpTimer > 0) {
+    int k = p.levelUpTimer - 168;
+    if (k >= 1 && k <= 12)
+      plat::drawImageStretched(sx + 3 * k - 13, sy + k - 18, sx + 78 - 3 * k, sy + 8 - k, res.st_levelup, 1);
+    else
+      plat::drawImage(sx - 13, sy - 18, res.st_levelup, 1);
+    p.levelUpTimer -= 1;
+  }
+
+  // 5. Body, blinking while invulnerable
+  if (p.invincibleTimer < 1 || p.invincibleTimer % 3 == 0) {
+    const bool mirrored = p.facing < 1;
+    if (p.dashState == 1 || airDashing) {
+      drawSheet(sx, sy, cellOf(res.pat_player_dash, 14, cell), mirrored);
+    } else if (p.swordPhase == 0) {
+      const plat::ImageHandle* sheet = res.pat_player;
+      bool a = p.shootPoseTimer < 3 || p.shootPoseTimer > 17;
+      switch (p.shootPose) {
+        case 1: sheet = a ? res.pat_player_shot1a : res.pat_player_shot1b; break;
+        case 2: sheet = a ? res.pat_player_shot2a : res.pat_player_shot2b; break;
+        case 3: sheet = a ? res.pat_player_shot3a : res.pat_player_shot3b; break;
+        default: break;
+      }
+      drawSheet(sx, sy, cellOf(sheet, 19, cell), mirrored);
+    } else {
+      // Sword cells are wider than the body: mirrored ones reach further left.
+      const plat::ImageHandle* sheet = res.pat_player_sword;
+      int shift = 64;
+      if (p.swordPhase == 2) { sheet = res.pat_player_sword_jump; shift = 32; }
+      if (p.swordPhase == 3) { sheet = res.pat_player_sword_squats; shift = 32; }
+      drawSheet(mirrored ? sx - shift : sx, sy, cellOf(sheet, 8, cell), mirrored);
+    }
+  }
+
+  // 6. Afterimage count
+  if (p.dashState > 0) {
+    if (p.trailCount < 4) p.trailCount += 1;
+  } else if (p.trailCount > 0) {
+    p.trailCount -= 1;
+  }
+
+  // 7. Sword end
+  if (p.swordPhase > 0 && p.animStep >= 7 && p.animTick >= 2) {
+    if (p.swordPhase == 3) setPose(8);  // back to the crouch without the get-down cell
+    else p.pose = 99;                   // the next update chooses a fresh pose
+    p.swordPhase = 0;
+  }
+
+  // 8. Field icon bubble and the event it requests
+  if (probeTiles(5)) {
+    plat::ImageHandle icon = cellOf(res.st_field_icon, 8, p.iconKind - 1);
+    if (p.iconTimer < 8) {
+      int t = p.iconTimer;
+      plat::drawImageStretched(sx + 16, sy - 4 * t - 4, sx + 48, sy, icon, 1);
+      p.iconTimer += 1;
+    } else {
+      plat::drawImage(sx + 16, sy - 32, icon, 1);
+    }
+    int pad = input.padBits;
+    if ((pad & kPadUp) && !(pad & (kPadLeft | kPadRight))) p.fieldAction = kIconAction[p.iconKind];
+  }
+
+  // 9. Charge glow
+  if (p.chargeCounter > 34) {
+    bool big = g.shotLevel[5] >= 4;
+    int x, y;
+    if (p.facing > 0) x = sx + (big ? 19 : 35);
+    else x = sx - (big ? 51 : 35);
+    y = sy + 14 * p.crouching - (big ? 31 : 15);
+    if (p.airborne) y -= 2;
+    if (p.pose == 1) {
+      x += 5 * (p.facing > 0 ? 1 : -1);
+      y += 2;
+    }
+    int jx = plat::random(2);
+    jx -= plat::random(2);
+    int jy = plat::random(2);
+    jy -= plat::random(2);
+    plat::setBlendMode(plat::kBlendAdd, 255);
+    plat::drawImage(x + jx, y + jy, cellOf(res.ef_charge1, 15, p.chargeCounter - 34), 0);
+    plat::setBlendMode(plat::kBlendNone, 0);
+    if (p.chargeCounter == 35) playSe(res.se_charge);
+  }
+}

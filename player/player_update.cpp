@@ -1,0 +1,241 @@
+// The per-frame player update: sword start, dash, jumps, walking, tile collision, pose, and the
+// hand-over to the shot, MP, coin and death steps.
+#include "player/player_update.h"
+
+#include "app/input.h"
+#include "app/resources.h"
+#include "combat/player_shots.h"
+#include "combat/pools.h"
+#include "player/damage.h"
+#include "player/player_draw.h"
+#include "player/progress.h"
+#include "player/progression.h"
+#include "world/area.h"
+#include "world/world_state.h"
+
+namespace {
+
+constexpr double kWalkLimit = 3.75, kSlowWalkLimit = 2.0, kDashLimit = 6.5;
+constexpr double kJumpVel = -13.0, kHighJumpVel = -15.0, kJumpCutVel = -0.8;
+constexpr double kGravity = 0.8, kFallLimit = 12.0, kStartFallVel = 0.8;
+constexpr int kAirDashFrames = 24;
+
+// Pushes velX towards the dash limit in the facing direction: 2A per frame from below, a net
+// 0.5A per frame down to it from above.
+void dashPush(double A) {
+  PlayerState& p = player;
+  if (p.facing > 0) {
+    p.velX += 2 * A;
+    if (p.velX > kDashLimit) {
+      p.velX -= 2.5 * A;
+      if (p.velX < kDashLimit) p.velX = kDashLimit;
+    }
+  } else {
+    p.velX -= 2 * A;
+    if (p.velX < -kDashLimit) {
+      p.velX += 2.5 * A;
+      if (p.velX > -kDashLimit) p.velX = -kDashLimit;
+    }
+  }
+}
+
+int remainder32(double v) { return static_cast<int>(v) % 32; }
+
+}  // namespace
+
+void updatePlayer() {
+  PlayerState& p = player;
+  GameProgress& g = progress;
+  if (p.dead) return;
+  ActionState& act = input.act;  // cleared flags must reach the shot step
+
+  // 1. Acceleration
+  double A = 0.5;
+  if (world.areaFlags[4] == 1) A = g.itemFlags[10] == 1 ? 0.21 : 0.15;
+
+  p.movingByInput = 0;
+  // 2. Demonstration autopilot
+  if (p.demoPlay) demoAutopilot();
+
+  // 3. Sword start
+  if (act.actSword && g.itemFlags[7] == 1 && g.magic > 10.0 && p.swordLatch == 0 && p.swordPhase == 0 &&
+      p.dashState != 1 && p.airDashTimer == 0) {
+    p.swordPhase = 1;
+    playSe(res.se_sword);
+    g.magic -= 10.0;
+    p.chargeCounter = 0;
+  }
+  p.swordLatch = (act.actSword && g.itemFlags[7] == 1) ? 1 : 0;
+
+  // 4. Sword lock, else the dash
+  bool swordLock = false, skipJump = false;
+  if (p.swordPhase > 0) act.actShot = 0;
+  if (p.swordPhase > 0 && !p.airborne) {
+    act.actJump = 0;
+    act.actDash = 0;
+    p.dashState = 0;
+    p.airDashTimer = 0;
+    p.dashLatch = 0;
+    swordLock = true;
+  } else if (act.actDash && g.itemFlags[4] == 1) {
+    if (g.magic < 1.0) {
+      g.magic = 0.0;
+      p.dashState = 0;
+    } else {
+      p.chargeCounter = 0;
+      if (p.airborne) {
+        if (p.airDashSpent == 0 && p.dashLatch == 0 && g.itemFlags[20] == 1) {
+          p.dashState = 2;
+          p.airDashSpent = 1;
+          p.velY = kStartFallVel;
+          p.airDashTimer = kAirDashFrames;
+        }
+      } else {
+        p.dashState = 1;
+        act.actShot = 0;
+        dashPush(A);
+      }
+    }
+    if (p.airDashSpent == 1 && p.airDashTimer > 0) p.airDashTimer -= 1;
+    p.dashLatch = 1;
+    p.shotLatch = 1;
+    if (p.airDashTimer != 0) skipJump = true;
+  } else {
+    p.dashState = 0;
+    p.airDashTimer = 0;
+    p.dashLatch = 0;
+  }
+
+  bool downHeld = (input.padBits & kPadDown) != 0;
+  if (!skipJump) {
+    // 5. Jump
+    if (act.actJump) {
+      bool allowed = (!p.airborne || (p.airJumpSpent == 0 && g.itemFlags[6] == 1)) && p.jumpLatch == 0;
+      if (allowed) {
+        if (p.airborne && g.itemFlags[6] == 1) p.airJumpSpent = 1;
+        p.airborne = 1;
+        if (downHeld && probeTiles(4) && p.airJumpSpent == 0) {
+          p.velY = kStartFallVel;  // drop through the platform underfoot
+          p.airJumpSpent = 1;
+          p.platformPassRow = (g.playerY + 64) / 32;
+        } else {
+          p.velY = g.itemFlags[5] == 1 ? kHighJumpVel : kJumpVel;
+          playSe(res.se_jump01);
+          if (p.dashState > 0) {
+            p.dashState = 2;
+            p.airDashSpent = 1;
+          }
+          if (p.airJumpSpent == 1) spawnEffect(15, g.playerX - 16, g.playerY + 32, 8);
+        }
+      }
+      p.jumpLatch = 1;
+    } else {
+      p.jumpLatch = 0;
+    }
+    // 6. Jump cut
+    if (p.velY < 0 && !act.actJump && p.jumpCutBlock == 0) p.velY = kJumpCutVel;
+  }
+
+  // 7. Ground check and dash momentum
+  int onFloor = probeTiles(3);
+  if (!onFloor && !p.airborne && p.airDashTimer == 0) {
+    p.airborne = 1;
+    p.airJumpSpent = 1;  // walking off a ledge uses up the air jump
+    p.velY = kStartFallVel;
+    p.dashState = 0;
+  } else if (p.dashState == 2 || p.airDashTimer > 0) {
+    dashPush(A);
+    if (p.airDashTimer > 0) act.actShot = 0;
+  }
+
+  // 8. Horizontal input
+  int dir = (input.padBits & kPadLeft) ? -1 : (input.padBits & kPadRight) ? 1 : 0;
+  if (p.ailment == 1) dir = -dir;
+  bool crouch = false;
+  if (p.dashState == 0) {
+    double limit = p.ailment == 3 ? kSlowWalkLimit : kWalkLimit;
+    if (dir == -1 && !swordLock) {
+      p.velX -= A;
+      if (p.velX < -limit) {
+        p.velX += 1.5 * A;
+        if (p.velX > -limit) p.velX = -limit;
+      }
+      p.movingByInput = 1;
+      p.facing = -1;
+    } else if (dir == 1 && !swordLock) {
+      p.velX += A;
+      if (p.velX > limit) {
+        p.velX -= 1.5 * A;
+        if (p.velX < limit) p.velX = limit;
+      }
+      p.movingByInput = 1;
+      p.facing = 1;
+    }
+    crouch = downHeld && !p.movingByInput && (p.ridingObject != -1 || !p.airborne);
+    if (!p.movingByInput) {
+      if (p.velX < A && p.velX > -A) p.velX = 0.0;
+      else p.velX += p.velX > 0 ? -A : A;
+    }
+  }
+
+  // 9. Horizontal motion; walls snap the position but keep velX
+  p.playerXf += p.velX;
+  if (probeTiles(0)) p.playerXf += 16 - remainder32(p.playerXf);
+  if (probeTiles(1)) p.playerXf -= remainder32(p.playerXf) - 16;
+
+  // 10. Vertical motion
+  if (p.airborne && p.airDashTimer == 0) {
+    p.playerYf += p.velY;
+    if (p.velY < 0 && probeTiles(2)) {
+      p.velY = kJumpCutVel;
+      p.playerYf += 32 - remainder32(p.playerYf);
+    } else if (p.velY > 0 && probeTiles(3)) {
+      p.playerYf -= remainder32(p.playerYf);
+      p.airborne = 0;
+      p.airJumpSpent = 0;
+      p.airDashSpent = 0;
+      p.airDashTimer = 0;
+      p.jumpCutBlock = 0;
+      p.swordPhase = 0;
+      playSe(res.se_jump02);
+    }
+    p.velY += kGravity;
+    if (p.velY > kFallLimit) p.velY = kFallLimit;
+  }
+
+  // 11. Integer position
+  g.playerX = static_cast<int>(p.playerXf);
+  g.playerY = static_cast<int>(p.playerYf);
+
+  // 12. Pose
+  bool riding = p.ridingObject != -1;
+  int pose = -1;
+  if (p.airDashTimer > 0) {
+    pose = 9;
+  } else if (p.swordPhase == 0) {
+    if (p.dashState == 1) pose = 9;
+    else if (p.airborne && !riding) pose = p.velY < 0 ? 2 : 3;
+    else if (crouch) pose = 4;
+    else pose = p.movingByInput ? 1 : 0;
+  }
+  if (p.swordPhase > 0 && p.pose < 5) {
+    if (p.airborne && !riding) pose = 6;
+    else if (crouch) pose = 7;
+    else pose = 5;
+  }
+  if (p.dashState == 1) pose = 9;
+  if (pose >= 0) setPose(pose);
+
+  // 13. Shot change, cooldown and firing
+  shotStep();
+  // 14. MP and coins
+  regenerateMagic();
+  countCoins();
+
+  // 15. Death, else leaving the room through an edge
+  if (g.life <= 0 && !p.dead) {
+    startGameOver();
+    return;
+  }
+  if (g.playerX < -32 || g.playerX > 2400 || g.playerY < -64 || g.playerY > 1504) changeMap(0);
+}

@@ -1,0 +1,122 @@
+// The six tile probes of the player's body and how they react to hidden, spiked and crumbling tiles.
+#include "app/resources.h"
+#include "combat/pools.h"
+#include "platform/platform.h"
+#include "player/player_update.h"
+#include "player/progress.h"
+#include "world/tile_grid.h"
+#include "world/world_state.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool inGrid(int c, int r) { return c >= 0 && c < kGridCols && r >= 0 && r < kGridRows; }
+
+// A hidden block or crumbling floor turning into block 1: the block-change flash and sound.
+void blockChangeEffect(int c, int r) {
+  double angle = plat::random(359) * kPi / 180.0;
+  spawnEffect(13, c * 32 + 16, r * 32 + 16, 16, angle, 1.5);
+  playSe(res.se_blockchange);
+}
+
+// Turns the hidden block under (x, y) into block 1 when a timed-tile slot exists (none is taken).
+void revealBlockAt(int x, int y, int kind) {
+  if (tileKindAt(x, y) != kind || !timedTileSlotFree()) return;
+  int c = x / 32, r = y / 32;
+  if (!inGrid(c, r)) return;
+  cell(c, r) = 1;
+  blockChangeEffect(c, r);
+}
+
+void crumbleAt(int x, int y) {
+  if (tileKindAt(x, y) != 23 || !timedTileSlotFree()) return;
+  int c = x / 32, r = y / 32;
+  addTimedTile(c, r, 50);
+  blockChangeEffect(c, r);
+}
+
+void spikeHurt() {
+  PlayerState& p = player;
+  progress.life -= 16;
+  if (progress.life < 0) progress.life = 0;
+  p.lifeTrailDelay = 40;
+  p.invincibleTimer = 48;
+  playSe(res.se_hit01);
+  spawnEffect(8, progress.playerX, progress.playerY + 32, 16);
+}
+
+int floorProbe(int X, int Y) {
+  PlayerState& p = player;
+  int footY = Y + 64;
+  int kl = tileKindAt(X + 18, footY), kr = tileKindAt(X + 44, footY);
+  int footRow = footY / 32;
+  if (p.velY < 0 && kl < 21 && kr < 21) p.platformPassRow = footRow;
+  int threshold;
+  if (p.platformPassRow == footRow) {
+    threshold = 20;  // the one-way platform being passed is not floor
+  } else {
+    threshold = 19;
+    p.platformPassRow = 99;
+  }
+  int result = (kl > threshold || kr > threshold) ? 1 : 0;
+
+  if (!p.airborne && p.invincibleTimer < 1) {
+    bool hurt = (kl == 22 && kr == 22) || (kl == 22 && kr <= threshold) || (kr == 22 && kl <= threshold);
+    if (hurt) spikeHurt();
+  }
+  if (!p.airborne) {
+    // Kinds are read again per foot so that two feet on one cell start a single timed tile.
+    if (kl == 23) crumbleAt(X + 18, footY);
+    if (kr == 23) crumbleAt(X + 44, footY);
+  }
+  if (p.airborne && p.velY > 0 && (kl == 17 || kr == 17)) {
+    if (kl == 17) revealBlockAt(X + 18, footY, 17);
+    if (kr == 17) revealBlockAt(X + 44, footY, 17);
+    result = 1;
+  }
+  return result;
+}
+
+}  // namespace
+
+int probeTiles(int probe) {
+  PlayerState& p = player;
+  int X = static_cast<int>(p.playerXf), Y = static_cast<int>(p.playerYf);
+  switch (probe) {
+    case 0:
+    case 1: {
+      int x = X + (probe == 0 ? 16 : 48);
+      if (Y < -48) return 1;
+      return (tileKindAt(x, Y + 8) > 20 || tileKindAt(x, Y + 32) > 20 || tileKindAt(x, Y + 56) > 20) ? 1 : 0;
+    }
+    case 2: {
+      int kl = tileKindAt(X + 18, Y), kr = tileKindAt(X + 44, Y);
+      if (p.airborne && p.velY < 0 && (kl == 18 || kr == 18)) {
+        if (kl == 18) revealBlockAt(X + 18, Y, 18);
+        if (kr == 18) revealBlockAt(X + 44, Y, 18);
+        return 1;
+      }
+      return (kl > 20 || kr > 20) ? 1 : 0;
+    }
+    case 3:
+      return floorProbe(X, Y);
+    case 4:
+      return (tileKindAt(X + 18, Y + 64) < 21 && tileKindAt(X + 44, Y + 64) < 21) ? 1 : 0;
+    case 5: {
+      int k = tileKindAt(X + 32, Y + 16);
+      if (k >= 1 && k <= 8) {
+        if (k != p.iconKind) {
+          p.iconKind = k;
+          p.iconTimer = 0;
+          playSe(res.se_fieldicon);
+        }
+        return 1;
+      }
+      p.iconKind = 0;
+      return 0;
+    }
+    default:
+      return 0;
+  }
+}

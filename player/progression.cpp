@@ -1,0 +1,71 @@
+// Experience and levels, natural MP change and coin counting.
+#include "player/progression.h"
+
+#include "app/resources.h"
+#include "combat/pools.h"
+#include "player/progress.h"
+#include "world/world_state.h"
+
+void applyDefeatRewards(int enemyLevel, int bossIndex) {
+  GameProgress& g = progress;
+  if (g.level < enemyLevel && g.noLevelUpMode() != 1) g.experience += (enemyLevel - g.level > 32) ? 2 : 1;
+  if (g.experience >= 100) {
+    if (g.level < 100) {
+      g.level += 1;
+      g.maxLife += 1;
+      g.life += 1;  // a level up does not refill LP
+      g.maxMagic += 1;
+      g.magic += 1.0;
+      g.experience = 0;
+      player.levelUpTimer = 180;
+      playSe(res.se_levelup);
+    } else {
+      g.experience = 99;
+    }
+  }
+  if (g.itemFlags[11] == 1) {
+    g.magic += 4.0;
+    if (g.magic > g.maxMagic) g.magic = g.maxMagic;
+  }
+  if (bossIndex >= 0 && bossIndex < 16) g.bossFlags[bossIndex] = 1;
+}
+
+void awardEnemyDefeat(int enemySlot) {
+  if (enemySlot < 0 || enemySlot >= kMaxEnemies) return;
+  const EnemyRecord& e = pools.enemies[enemySlot];
+  // Call point of the enemy side, which runs first: explosion, enemy counters, se_bom01, drop roll.
+  applyDefeatRewards(e.level, e.bossIndex);
+  // Call point of the boss side, for bossIndex >= 0: the boss-defeat sequence (256 frames), all
+  // enemies and enemy bullets off, spawning stopped in this map.
+}
+
+void regenerateMagic() {
+  GameProgress& g = progress;
+  const PlayerState& p = player;
+  bool active = p.movingByInput || p.shootPose != 0 || p.swordPhase > 0 || p.airborne;
+  if (p.ailment == 6) {
+    g.magic -= p.dashState != 0 ? 0.26 : (active ? 0.06 : 0.04);
+    if (g.magic < 0.0) g.magic = 0.0;
+    return;
+  }
+  if (p.dashState != 0) {
+    g.magic -= 0.14;
+    if (g.magic < 0.0) g.magic = 0.0;
+    return;
+  }
+  if (p.chargeCounter > 34) return;
+  double L = g.magicRecoveryLevel;
+  double gain;
+  if (world.areaFlags[2]) gain = active ? 0.01 * L + 0.04 : 0.02 * L + 0.13;
+  else gain = active ? 0.02 * L + 0.08 : 0.04 * L + 0.26;
+  g.magic += gain;
+  if (g.magic > g.maxMagic) g.magic = g.maxMagic;
+}
+
+void countCoins() {
+  if (player.pendingCoins <= 0) return;
+  progress.coins += 1;
+  player.pendingCoins -= 1;
+  playSe(res.se_itemget01);
+  if (progress.coins > 9999) progress.coins = 9999;
+}
