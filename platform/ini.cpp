@@ -155,7 +155,7 @@ int writeProfileString(const char* section, const char* key, const char* value, 
       for (size_t i = header + 1; i < end; ++i) {
         Line l = parse(lines[i]);
         if (l.kind == Line::kKey && sameName(l.name, key)) {
-          if (value) lines[i] = entry;
+          if (value) lines[i] = std::string(l.name.p, l.name.n) + "=" + trimmed(value);  // the name keeps its spelling
           else lines.erase(lines.begin() + long(i));  // no value: the key goes
           replaced = true;
           break;

@@ -185,7 +185,7 @@ SoundHandle loadSound(const char* path, int plays) {
   s.streamed = gSound.loadMode >= 2;
   s.plays = std::clamp(plays, 1, kMaxPlays);
   s.lengthMs = s.streamed ? mp3LengthMs(bytes) : wavLengthMs(bytes);
-  if (!s.streamed && s.lengthMs == 0) s.lengthMs = mp3LengthMs(bytes);
+  if (s.lengthMs == 0) s.lengthMs = s.streamed ? wavLengthMs(bytes) : mp3LengthMs(bytes);
   if (gSound.device) {
     if (s.streamed) {
       s.music = Mix_LoadMUS(host.c_str());
