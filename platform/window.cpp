@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include "platform/internal.h"
 
 namespace plat {
@@ -62,6 +63,15 @@ int openWindow() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     gWin.error = std::string("cannot open a display (") + SDL_GetError() + "); run with --headless";
+    return -1;
+  }
+  // SDL falls back to an invisible driver when no display answers; that is no display for us,
+  // unless someone asked for that driver by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+      !(asked && std::strstr(asked, driver))) {
+    gWin.error = "no display available; run with --headless";
     return -1;
   }
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
