@@ -24,6 +24,49 @@ double polyBlep(double t, double dt) {
   return 0.0;
 }
 
+// Sine by table lookup with linear interpolation: the music renders millions of voice samples.
+constexpr int kSineSize = 4096;
+struct SineTable {
+  float v[kSineSize + 1];
+  SineTable() {
+    for (int i = 0; i <= kSineSize; ++i) v[i] = float(std::sin(kTwoPi * i / kSineSize));
+  }
+};
+const SineTable kSine;
+
+inline double sine(double phase) {  // phase in [0, 1)
+  double x = phase * kSineSize;
+  int i = int(x);
+  double f = x - i;
+  return kSine.v[i] + (kSine.v[i + 1] - kSine.v[i]) * f;
+}
+
+inline double wrap(double p) { return p - std::floor(p); }
+
+// Steps an Env one sample at a time without an exp per sample.
+struct EnvGen {
+  size_t n, attackN, relStart, relN, k = 0;
+  double g = 1.0, kd = 1.0, sustain, invA, invR;
+  EnvGen(const Env& e, double dur) {
+    n = size_t(dur * kRate + 0.5);
+    attackN = size_t(e.attack * kRate);
+    relN = std::min(n, size_t(e.release * kRate));
+    relStart = n - relN;
+    kd = e.decay > 0.0 ? std::exp(-1.0 / (e.decay * kRate)) : 1.0;
+    sustain = e.decay > 0.0 ? e.sustain : 1.0;
+    invA = attackN ? 1.0 / double(attackN) : 0.0;
+    invR = relN ? 1.0 / double(relN) : 0.0;
+  }
+  double next() {
+    double a = k < attackN ? double(k) * invA : 1.0;
+    double level = sustain + (1.0 - sustain) * g;
+    if (k >= attackN) g *= kd;
+    double r = k >= relStart ? double(n - k) * invR : 1.0;
+    ++k;
+    return a * level * r;
+  }
+};
+
 void put16(std::FILE* f, uint32_t v) {
   unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)};
   std::fwrite(b, 1, 2, f);
@@ -37,34 +80,26 @@ void put32(std::FILE* f, uint32_t v) {
 
 double noteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
-float Env::at(double t, double dur) const {
-  if (t < 0.0 || t >= dur) return 0.0f;
-  double a = attack > 0.0 ? std::min(t / attack, 1.0) : 1.0;
-  double level = 1.0;
-  if (decay > 0.0 && t > attack) level = sustain + (1.0 - sustain) * std::exp(-(t - attack) / decay);
-  double r = 1.0;
-  if (release > 0.0 && t > dur - release) r = (dur - t) / release;
-  return float(a * level * r);
-}
-
 void addVoice(Buf& b, double start, double dur, const Voice& v) {
   size_t i0 = b.at(start), n = size_t(dur * kRate + 0.5);
   b.grow(i0 + n);
   double sweepT = v.sweepTime > 0.0 ? v.sweepTime : dur;
   size_t sweepN = std::max<size_t>(1, size_t(sweepT * kRate));
   double step = (v.f1 > 0.0) ? std::pow(v.f1 / v.f0, 1.0 / double(sweepN)) : 1.0;
-  double f = v.f0, phase = 0.0;
+  double f = v.f0, phase = 0.0, vib = 1.0;
   Noise nz(v.seed);
   float held = nz.next();
   float dc = v.wave == Wave::Square ? float(2.0 * v.duty - 1.0) : 0.0f;
+  EnvGen env(v.env, dur);
+  float* out = b.s.data() + i0;
   for (size_t k = 0; k < n; ++k) {
-    double t = double(k) / kRate;
-    double fk = f;
-    if (v.vibDepth > 0.0) fk *= std::pow(2.0, v.vibDepth / 12.0 * std::sin(kTwoPi * v.vibRate * t));
+    if (v.vibDepth > 0.0 && k % 32 == 0)  // vibrato is slow: a new factor every 32 samples
+      vib = std::pow(2.0, v.vibDepth / 12.0 * sine(wrap(v.vibRate * double(k) / kRate)));
+    double fk = f * vib;
     double dt = std::min(fk / kRate, 0.5);
     double x = 0.0;
     switch (v.wave) {
-      case Wave::Sine: x = std::sin(kTwoPi * phase); break;
+      case Wave::Sine: x = sine(phase); break;
       case Wave::Triangle: x = 4.0 * std::fabs(phase - 0.5) - 1.0; break;
       case Wave::Saw: x = 2.0 * phase - 1.0 - polyBlep(phase, dt); break;
       case Wave::Square: {
@@ -84,7 +119,7 @@ void addVoice(Buf& b, double start, double dur, const Voice& v) {
       held = nz.next();
     }
     if (k < sweepN) f *= step;
-    b.s[i0 + k] += float(x * v.amp * v.env.at(t, dur));
+    out[k] += float(x * v.amp * env.next());
   }
 }
 
@@ -96,15 +131,16 @@ void addFm(Buf& b, double start, double dur, const FmVoice& v) {
   size_t idxN = std::max<size_t>(1, size_t(v.indexTime * kRate));
   double idx = v.i0;
   double idxStep = (v.i0 > 0.0 && v.i1 > 0.0) ? std::pow(v.i1 / v.i0, 1.0 / double(idxN)) : 1.0;
+  EnvGen env(v.env, dur);
+  float* out = b.s.data() + i0;
   for (size_t k = 0; k < n; ++k) {
-    double t = double(k) / kRate;
-    double x = std::sin(kTwoPi * pc + idx * std::sin(kTwoPi * pm));
+    double x = sine(wrap(pc + idx * sine(pm)));
     pc += dc;
     pm += dm;
     if (pc >= 1.0) pc -= 1.0;
     if (pm >= 1.0) pm -= 1.0;
     if (k < idxN) idx *= idxStep;
-    b.s[i0 + k] += float(x * v.amp * v.env.at(t, dur));
+    out[k] += float(x * v.amp * env.next());
   }
 }
 
@@ -114,10 +150,12 @@ void addNoise(Buf& b, double start, double dur, double amp, const Env& env, doub
   b.grow(i0 + n);
   Noise nz(seed);
   double step = std::pow(lp1 / lp0, 1.0 / double(std::max<size_t>(1, n)));
-  double cut = lp0, lp = 0.0, hpState = 0.0;
+  double cut = lp0, lp = 0.0, hpState = 0.0, a = 0.0;
   double aHp = hp > 0.0 ? 1.0 - std::exp(-kTwoPi * hp / kRate) : 0.0;
+  EnvGen eg(env, dur);
+  float* out = b.s.data() + i0;
   for (size_t k = 0; k < n; ++k) {
-    double a = 1.0 - std::exp(-kTwoPi * std::min(cut, 20000.0) / kRate);
+    if (k % 16 == 0) a = 1.0 - std::exp(-kTwoPi * std::min(cut, 20000.0) / kRate);
     lp += a * (nz.next() - lp);
     double x = lp;
     if (hp > 0.0) {
@@ -125,7 +163,7 @@ void addNoise(Buf& b, double start, double dur, double amp, const Env& env, doub
       x -= hpState;
     }
     cut *= step;
-    b.s[i0 + k] += float(x * amp * env.at(double(k) / kRate, dur));
+    out[k] += float(x * amp * eg.next());
   }
 }
 
@@ -145,14 +183,14 @@ void addPluck(Buf& b, double start, double dur, double freq, double amp, double 
   for (float x : line) mean += x;
   mean /= float(len);
   for (auto& x : line) x -= mean;  // no offset left ringing in the loop
-  Env env{0.001, 0.0, std::min(0.05, dur * 0.5), 0.0};
+  EnvGen env(Env{0.001, 0.0, std::min(0.05, dur * 0.5), 0.0}, dur);
   size_t pos = 0;
   for (size_t k = 0; k < n; ++k) {
     size_t next = pos + 1 == len ? 0 : pos + 1;
     float out = line[pos];
     line[pos] = 0.996f * 0.5f * (line[pos] + line[next]);
     pos = next;
-    b.s[i0 + k] += float(out * amp * 2.0 * env.at(double(k) / kRate, dur));
+    b.s[i0 + k] += float(out * amp * 2.0 * env.next());
   }
 }
 
@@ -191,11 +229,13 @@ void highPass1(std::vector<float>& s, double cutoff) {
 
 void echo(std::vector<float>& s, double delay, double feedback, double wet) {
   size_t d = std::max<size_t>(1, size_t(delay * kRate));
-  std::vector<float> line(s.size(), 0.0f);
-  for (size_t i = 0; i < s.size(); ++i) {
-    float delayed = i >= d ? line[i - d] : 0.0f;
-    line[i] = s[i] + float(feedback) * delayed;
-    s[i] += float(wet) * delayed;
+  std::vector<float> line(d, 0.0f);  // ring of the last d samples of the feedback line
+  size_t pos = 0;
+  for (float& x : s) {
+    float delayed = line[pos];
+    line[pos] = x + float(feedback) * delayed;
+    x += float(wet) * delayed;
+    if (++pos == d) pos = 0;
   }
 }
 

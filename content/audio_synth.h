@@ -30,7 +30,6 @@ struct Env {
   double decay = 0.0;
   double release = 0.01;
   double sustain = 0.0;  // level the decay falls towards
-  float at(double t, double dur) const;
 };
 
 // One pitched voice: frequency sweeps exponentially from f0 to f1 over the note (or over
