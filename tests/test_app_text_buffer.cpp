@@ -41,7 +41,9 @@ TEST(TextBuffer, ConstructionCounts) {
 
     TextBuffer src(c.text ? c.text : "");
     TextBuffer copy(src, c.count);
-    if (c.text) EXPECT_STREQ(copy.c_str(), c.want);
+    if (c.text) {
+      EXPECT_STREQ(copy.c_str(), c.want);
+    }
   }
 }
 

@@ -1,0 +1,201 @@
+// The headless program as outside checks run it: exact replays, Esc on the title, a developer
+// start, and the one-line errors with exit code 2.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "test_app_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::writeFile;
+using apptest::writeIni;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A minimal JSON syntax check, so that a malformed state file fails here and not in a consumer.
+struct JsonCheck {
+  const std::string& s;
+  size_t i = 0;
+  void ws() {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\t' || s[i] == '\r')) ++i;
+  }
+  bool lit(const char* t) {
+    size_t n = std::strlen(t);
+    if (s.compare(i, n, t) != 0) return false;
+    i += n;
+    return true;
+  }
+  bool str() {
+    if (s[i] != '"') return false;
+    for (++i; i < s.size(); ++i) {
+      if (s[i] == '\\') ++i;
+      else if (s[i] == '"') return ++i, true;
+      else if (static_cast<unsigned char>(s[i]) < 0x20) return false;
+    }
+    return false;
+  }
+  bool num() {
+    size_t start = i;
+    if (s[i] == '-') ++i;
+    while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' || s[i] == 'e' ||
+                            s[i] == 'E' || s[i] == '+' || s[i] == '-'))
+      ++i;
+    return i > start;
+  }
+  bool value() {
+    ws();
+    if (i >= s.size()) return false;
+    bool ok;
+    if (s[i] == '{') ok = members('}', true);
+    else if (s[i] == '[') ok = members(']', false);
+    else if (s[i] == '"') ok = str();
+    else if (s[i] == 'n') ok = lit("null");
+    else ok = num();
+    ws();
+    return ok;
+  }
+  bool members(char close, bool named) {
+    ++i;
+    ws();
+    if (s[i] == close) return ++i, true;
+    for (;;) {
+      if (named) {
+        ws();
+        if (!str()) return false;
+        ws();
+        if (s[i++] != ':') return false;
+      }
+      if (!value()) return false;
+      if (s[i] == ',') { ++i; continue; }
+      return s[i++] == close;
+    }
+  }
+  bool whole() { return value() && i == s.size(); }
+};
+
+struct ProgramRun {
+  int code;
+  std::string err;
+};
+
+class CommandLine : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("lumi_cmd_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  ProgramRun lumi(const std::string& args) {
+    const fs::path err = dir / "stderr.txt";
+    std::string cmd = std::string(LUMI_EXE) + " " + args + " >/dev/null 2>" + err.string();
+    int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(err)};
+  }
+
+  // A data folder that shares the generated pack's files and has its own save/ and debug.ini.
+  fs::path ownDataFolder() {
+    const fs::path data = dir / "data-dir";
+    fs::create_directories(data / "save");
+    for (const char* sub : {"data", "sound", "map", "text"})
+      if (fs::exists(fs::path(LUMI_PACK_DIR) / sub)) fs::create_directory_symlink(fs::path(LUMI_PACK_DIR) / sub, data / sub);
+    return data;
+  }
+};
+
+TEST_F(CommandLine, SameArgumentsGiveTheSameBytes) {
+  writeFile(dir / "input.txt", "# a few presses during the logo and the title\n0-20 z\n30 x+c\n100-110 right+b3\n");
+  std::string outs[2][4];
+  for (int run = 0; run < 2; ++run) {
+    const fs::path r = dir / ("run" + std::to_string(run));
+    fs::create_directories(r);
+    ProgramRun result = lumi(std::string("--data ") + LUMI_PACK_DIR + " --headless --frames 120 --seed 7 --input " +
+                   (dir / "input.txt").string() + " --screenshot 17:" + (r / "a.png").string() +
+                   " --screenshot 40:" + (r / "b.png").string() + " --screenshot 120:" + (r / "c.png").string() +
+                   " --state-out " + (r / "state.json").string());
+    ASSERT_EQ(result.code, 0) << result.err;
+    int k = 0;
+    for (const char* f : {"a.png", "b.png", "c.png", "state.json"}) {
+      outs[run][k] = slurp(r / f);
+      ASSERT_FALSE(outs[run][k].empty()) << f;
+      ++k;
+    }
+  }
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(outs[0][k] == outs[1][k]) << "output " << k << " differs";
+  EXPECT_TRUE(outs[0][0] != outs[0][1]) << "the logo half faded in should differ from frame 40";
+
+  const std::string& state = outs[0][3];
+  EXPECT_TRUE(JsonCheck{state}.whole()) << state.substr(0, 400);
+  for (const char* key : {"\"frame\":120,", "\"scene\":0,", "\"boxOpened\":[[", "\"chargeShotLevel\":",
+                          "\"trail\":[{\"x\":", "\"status\":", "\"timedTileCount\":", "\"magic\":128,"})
+    EXPECT_NE(state.find(key), std::string::npos) << key;
+}
+
+TEST_F(CommandLine, EscOnTheTitleEndsTheProgram) {
+  // Esc is held from the start: fades ignore it, the title's first frame never runs.
+  writeFile(dir / "input.txt", "0-5000 esc\n");
+  ProgramRun r = lumi(std::string("--data ") + LUMI_PACK_DIR + " --headless --frames 5000 --input " +
+               (dir / "input.txt").string() + " --state-out " + (dir / "s.json").string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string state = slurp(dir / "s.json");
+  EXPECT_NE(state.find("\"frame\":99,"), std::string::npos) << state.substr(0, 100);  // three 33-frame fades
+  EXPECT_NE(state.find("\"scene\":0,"), std::string::npos);
+}
+
+TEST_F(CommandLine, DeveloperStartEntersTheField) {
+  const fs::path data = ownDataFolder();
+  writeIni(data / "debug.ini",
+           "[DebugUse]\ndebug.iniを使用するか=1\n[MapData]\nマップファイル=Practice_1-1\nX座標=4\nY座標=11\n"
+           "[PlayerData]\nレベル=3\nライフポイント=200\nマジックポイント=150\n");
+  ProgramRun r = lumi("--data " + data.string() + " --headless --frames 90 --state-out " + (dir / "s.json").string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string state = slurp(dir / "s.json");
+  ASSERT_TRUE(JsonCheck{state}.whole());
+  for (const char* key : {"\"scene\":1,", "\"currentMapName\":\"Practice_1-1\"", "\"maxLife\":200,",
+                          "\"level\":3,", "\"lifeTrail\":200,"})
+    EXPECT_NE(state.find(key), std::string::npos) << key << "\n" << state.substr(0, 300);
+}
+
+TEST_F(CommandLine, BadOptionsAndScriptsExitTwoWithOneLine) {
+  writeFile(dir / "bad.txt", "0 z\n# fine\n12 jump\n");
+  writeFile(dir / "backwards.txt", "9-3 x\n");
+  struct Case {
+    std::string args, mentions;
+  } cases[] = {
+      {"--bogus", "--bogus"},
+      {"--frames", "--frames"},
+      {"--frames ten", "ten"},
+      {"--frames 0", "--frames"},
+      {"--seed -1", "--seed"},
+      {"--screenshot shot.png", "shot.png"},
+      {"--screenshot 0:x.png", "0:x.png"},
+      {"--data " + (dir / "nowhere").string(), "nowhere"},
+      {"--input " + (dir / "missing.txt").string(), "missing.txt"},
+      {"--input " + (dir / "bad.txt").string(), "line 3"},
+      {"--input " + (dir / "backwards.txt").string(), "line 1"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun r = lumi("--headless " + c.args);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
+  }
+  EXPECT_EQ(lumi("--help").code, 0);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Cross-fades, the main-loop frame, the scene switch protocol and the Esc rules, on the headless
+// library. Frames are observed as presented, through the frame-limit hook.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/core.h"
+#include "app/transitions.h"
+#include "player/progress.h"
+#include "test_app_support.h"
+
+namespace {
+
+using apptest::feedPad;
+using apptest::HeadlessApp;
+
+// Red channel of the top-left pixel of every presented frame.
+std::vector<int> presented;
+
+void recordFrame() {
+  presented.push_back(static_cast<int>((plat::backBuffer()[0] >> 16) & 0xFF));
+  plat::RunOptions o = plat::runOptions();
+  o.frameLimit = plat::presentedFrames() + 1;
+  plat::setRunOptions(o);
+}
+
+void watchFrames() {
+  presented.clear();
+  plat::RunOptions o = plat::runOptions();
+  o.frameLimit = plat::presentedFrames() + 1;
+  plat::setRunOptions(o);
+  plat::setFrameLimitHandler(recordFrame);
+}
+
+plat::ImageHandle filled(uint32_t rgb) {
+  std::vector<uint32_t> px(plat::kScreenW * plat::kScreenH, rgb);
+  return plat::createImageFromPixels(px.data(), plat::kScreenW, plat::kScreenH);
+}
+
+bool allPixels(plat::ImageHandle h, uint32_t rgb) {
+  int w = 0, hh = 0, pitch = 0;
+  const uint32_t* p = plat::imagePixels(h, &w, &hh, &pitch);
+  if (!p || w != plat::kScreenW || hh != plat::kScreenH) return false;
+  for (int y = 0; y < hh; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((p[y * pitch + x] & 0xFFFFFF) != rgb) return false;
+  return true;
+}
+
+bool backBufferIs(uint32_t rgb) {
+  const uint32_t* b = plat::backBuffer();
+  for (int i = 0; i < plat::kScreenW * plat::kScreenH; ++i)
+    if ((b[i] & 0xFFFFFF) != rgb) return false;
+  return true;
+}
+
+class Core : public HeadlessApp {
+ protected:
+  void TearDown() override {
+    plat::setFrameLimitHandler(nullptr);
+    HeadlessApp::TearDown();
+  }
+};
+
+TEST_F(Core, CrossFadeStepsPerKind) {
+  struct Case {
+    int kind, step;
+  } cases[] = {{0, 8}, {1, 16}, {3, 32}, {2, 16}, {-1, 16}, {7, 16}};
+  for (const Case& c : cases) {
+    plat::deleteImage(core.screenCapture);
+    plat::deleteImage(core.transitionTarget);
+    core.screenCapture = filled(0x000000);
+    core.transitionTarget = filled(0xFFFFFF);
+    watchFrames();
+    crossFade(c.kind);
+
+    std::vector<int> want;
+    for (int a = 0; a <= 255; a += c.step) want.push_back(a);  // black under white at alpha a
+    want.push_back(255);                                       // then the target alone
+    EXPECT_EQ(presented, want) << "kind " << c.kind;
+    // Both surfaces were replaced by blank ones.
+    EXPECT_TRUE(allPixels(core.screenCapture, 0)) << "kind " << c.kind;
+    EXPECT_TRUE(allPixels(core.transitionTarget, 0)) << "kind " << c.kind;
+  }
+}
+
+// Test scenes: each paints the screen one colour; the first one switches on its second frame.
+int framesInOld = 0;
+void oldScene() {
+  plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(200, 0, 0), 1);
+  if (++framesInOld == 2) switchScene(3);
+}
+void newScene() { plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(40, 0, 0), 1); }
+
+TEST_F(Core, SceneSwitchFadesOneFrameLater) {
+  SceneFunction saved2 = sceneFunction(2), saved3 = sceneFunction(3);
+  setSceneFunction(2, oldScene);
+  setSceneFunction(3, newScene);
+  framesInOld = 0;
+  core.scene = 2;
+  watchFrames();
+
+  runFrame();  // old scene
+  runFrame();  // old scene switches: no fade yet, its own picture is presented
+  EXPECT_EQ(core.scene, 3);
+  EXPECT_EQ(core.transitionRequest, 2);
+  EXPECT_EQ(core.suppressTransition, 0);  // cleared at the end of the frame
+  EXPECT_EQ(player.swordLatch, 1);
+  EXPECT_EQ(presented, (std::vector<int>{200, 200}));
+
+  runFrame();  // first frame of the new scene, then the 16-step fade from the old picture
+  std::vector<int> want = {200, 200};
+  for (int a = 0; a <= 240; a += 16) want.push_back(200 - (160 * a) / 255);
+  want.push_back(40);  // the fade's last frame
+  want.push_back(40);  // the main loop's own present
+  EXPECT_EQ(presented, want);
+  EXPECT_EQ(core.transitionRequest, 0);
+
+  setSceneFunction(2, saved2);
+  setSceneFunction(3, saved3);
+}
+
+TEST_F(Core, ScenesWithoutAFunctionShowBlack) {
+  for (int32_t id : {8, 11, -1, 1000}) {
+    plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(255, 255, 255), 1);
+    core.scene = id;
+    runFrame();
+    EXPECT_TRUE(backBufferIs(0)) << id;
+    EXPECT_EQ(core.scene, id);
+  }
+}
+
+TEST_F(Core, PaceFrameHoldsSixteenMilliseconds) {
+  core.lastFrameMs = plat::nowMs();
+  const int32_t start = core.lastFrameMs;
+  for (int i = 1; i <= 3; ++i) {
+    paceFrame();
+    EXPECT_EQ(core.lastFrameMs - start, 16 * i);
+  }
+  plat::waitMs(40);  // a slow frame is not made up for
+  paceFrame();
+  EXPECT_EQ(core.lastFrameMs - start, 48 + 40);
+}
+
+TEST_F(Core, EscReturnsToTitleThenQuits) {
+  core.scene = 8;
+  feedPad(0x1000);
+  EXPECT_EQ(pollQuit(), 0);
+  EXPECT_EQ(core.scene, TitleMenu);
+  EXPECT_EQ(core.quitRequested, 0);
+  EXPECT_EQ(core.transitionRequest, 1);  // the title fades in at the end of its first frame
+  EXPECT_EQ(core.suppressTransition, 0);
+
+  feedPad(0x1000);  // still held at the top of the next frame
+  EXPECT_EQ(pollQuit(), 0);
+  EXPECT_EQ(core.quitRequested, 1);
+
+  core.quitRequested = 0;
+  feedPad(0x10);  // other buttons never quit
+  EXPECT_EQ(pollQuit(), 0);
+  EXPECT_EQ(core.quitRequested, 0);
+}
+
+}  // namespace

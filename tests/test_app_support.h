@@ -1,0 +1,72 @@
+// Shared by the application-core tests: a headless library, a scratch data folder, scripted pads.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/core.h"
+#include "app/input.h"
+#include "app/music.h"
+#include "app/resources.h"
+#include "app/settings.h"
+#include "platform/platform.h"
+
+namespace apptest {
+
+namespace fs = std::filesystem;
+
+// Makes the pad read `bits` on the next padState (frame = presented frames so far).
+inline void feedPad(uint32_t bits) {
+  plat::RunOptions o = plat::runOptions();
+  o.scripted = true;
+  o.scriptedPad.assign(static_cast<size_t>(plat::presentedFrames()) + 1, 0);
+  o.scriptedPad.back() = bits;
+  plat::setRunOptions(o);
+}
+
+inline void writeFile(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// An ini text given in UTF-8, stored as the game's CP932.
+inline void writeIni(const fs::path& p, const std::string& utf8) { writeFile(p, plat::utf8ToCp932(utf8)); }
+
+// A headless library and an empty data folder as baseDir; every record the app owns at its start values.
+class HeadlessApp : public ::testing::Test {
+ protected:
+  fs::path dir;
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = fs::temp_directory_path() /
+          ("lumi_app_" + std::string(info->test_suite_name()) + "_" + info->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    plat::RunOptions o;
+    o.headless = true;
+    plat::setRunOptions(o);
+    ASSERT_EQ(plat::initLibrary(), 0) << plat::lastError();
+    resetCore();
+    core.screenCapture = plat::createSurface(plat::kScreenW, plat::kScreenH);
+    core.transitionTarget = plat::createSurface(plat::kScreenW, plat::kScreenH);
+    core.screenCapture2 = plat::createSurface(plat::kScreenW, plat::kScreenH);
+    resetInput();
+    resetSettings();
+    resetResources();
+    stopMusic();
+    baseDir.assign(plat::utf8ToCp932(dir.string()).c_str());
+  }
+
+  void TearDown() override {
+    stopMusic();
+    plat::endLibrary();
+    plat::setRunOptions(plat::RunOptions{});
+    fs::remove_all(dir);
+  }
+};
+
+}  // namespace apptest
