@@ -1,4 +1,6 @@
 #include "content/canvas.h"
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +56,54 @@ void Canvas::outline(uint32_t c) {
       if (near) out[size_t(y) * w + x] = c;
     }
   px.swap(out);
+}
+
+void Canvas::add(int x, int y, uint32_t c) {
+  if (x < 0 || y < 0 || x >= w || y >= h) return;
+  uint32_t& p = px[size_t(y) * w + x];
+  uint32_t base = p == kKey ? 0 : p;
+  int r = int((base >> 16) & 0xFF) + int((c >> 16) & 0xFF);
+  int g = int((base >> 8) & 0xFF) + int((c >> 8) & 0xFF);
+  int b = int(base & 0xFF) + int(c & 0xFF);
+  p = rgb(r, g, b);
+}
+
+void Canvas::blend(int x, int y, uint32_t c, int a) {
+  if (x < 0 || y < 0 || x >= w || y >= h || a <= 0) return;
+  uint32_t& p = px[size_t(y) * w + x];
+  if (p == kKey || a >= 256) { p = c; return; }
+  auto ch = [&](int s) {
+    int d = int((p >> s) & 0xFF), v = int((c >> s) & 0xFF);
+    return d + ((v - d) * a) / 256;
+  };
+  p = rgb(ch(16), ch(8), ch(0));
+}
+
+void Canvas::fillPoly(const double* xs, const double* ys, int n, uint32_t c) {
+  if (n < 3) return;
+  double y0 = ys[0], y1 = ys[0];
+  for (int i = 1; i < n; ++i) { y0 = std::min(y0, ys[i]); y1 = std::max(y1, ys[i]); }
+  std::vector<double> cross;
+  for (int y = std::max(0, int(std::floor(y0))); y <= std::min(h - 1, int(std::ceil(y1))); ++y) {
+    double sy = y + 0.5;
+    cross.clear();
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+      if ((ys[i] <= sy) != (ys[j] <= sy))
+        cross.push_back(xs[j] + (sy - ys[j]) * (xs[i] - xs[j]) / (ys[i] - ys[j]));
+    }
+    std::sort(cross.begin(), cross.end());
+    for (size_t k = 0; k + 1 < cross.size(); k += 2)
+      for (int x = int(std::ceil(cross[k] - 0.5)); x + 0.5 <= cross[k + 1]; ++x) set(x, y, c);
+  }
+}
+
+void Canvas::blitPart(const Canvas& src, int sx, int sy, int rw, int rh, int dx, int dy, bool keyed) {
+  for (int y = 0; y < rh; ++y)
+    for (int x = 0; x < rw; ++x) {
+      uint32_t c = src.get(sx + x, sy + y);
+      if (keyed && c == kKey) continue;
+      set(dx + x, dy + y, c);
+    }
 }
 
 static int saveBmp(const std::string& path, const Canvas& c) {

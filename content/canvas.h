@@ -26,6 +26,14 @@ struct Canvas {
   void line(int x0, int y0, int x1, int y1, uint32_t c);
   void blit(const Canvas& src, int dx, int dy, bool keyed = true);  // keyed: skip kKey pixels
   void outline(uint32_t c);  // draws c around every non-key pixel that touches the key
+  // Saturating per-channel add (glows on black for additively drawn pictures).
+  void add(int x, int y, uint32_t c);
+  // Mixes c over the pixel with weight a (0..256); over a key pixel it just sets c.
+  void blend(int x, int y, uint32_t c, int a);
+  // Fills the polygon (even-odd, pixel centres) with c.
+  void fillPoly(const double* xs, const double* ys, int n, uint32_t c);
+  // Copies the rectangle (sx, sy, rw, rh) of src to (dx, dy); keyed skips kKey pixels.
+  void blitPart(const Canvas& src, int sx, int sy, int rw, int rh, int dx, int dy, bool keyed = true);
   // Writes a PNG (24-bit) or, for names ending in .bmp, a 24-bit BMP; creates folders. 0 ok.
   int save(const std::string& path) const;
 };
