@@ -141,7 +141,7 @@ void enemyShot(Buf& b) {
 // Boxes, items and the field.
 void boxopen01(Buf& b) {  // creaking lid: a slowing train of clicks through wood resonances
   Buf c(0.55);
-  addVoice(c, 0.0, 0.55, vib(tone(Wave::Saw, 45, 26, 1.0, Env{0.03, 0.0, 0.08, 0.0}), 7, 3.0));
+  addVoice(c, 0.0, 0.55, vib(tone(Wave::Saw, 45, 26, 1.0, Env{0.03, 0.0, 0.08, 0.0}), 5, 5.0));
   Buf lo = c, hi = c;
   bandPass(lo.s, 900, 4.0);
   bandPass(hi.s, 1900, 6.0);
@@ -261,9 +261,9 @@ void keyswitch(Buf& b) {
   lowPass1(b.s, 6000);
 }
 void shopopen(Buf& b) {  // the shop door's little bell, struck three times
-  const double notes[3] = {2637.0, 3136.0, 2637.0};
+  const double notes[3] = {1318.5, 1568.0, 1318.5};  // low enough that the partials stay clean
   for (int i = 0; i < 3; ++i)
-    addFm(b, 0.09 * i, 1.1 - 0.09 * i, bell(notes[i], 3.01, 2.5, 0.3, 0.4, Env{0.001, 0.3, 0.1, 0.0}));
+    addFm(b, 0.09 * i, 1.1 - 0.09 * i, bell(notes[i], 3.01, 2.0, 0.3, 0.4, Env{0.001, 0.3, 0.1, 0.0}));
 }
 
 struct Effect {
