@@ -99,17 +99,23 @@ Canvas budstate() {
     switch (k) {
       case 0:  // confusion: a spiral and a question mark
         for (int i = 0; i < 40; ++i) {
-          double a = i * 0.45, r = 1 + i * 0.17;
-          m.set(int(ix + std::cos(a) * r), int(iy + std::sin(a) * r), 0xFFFFFF);
+          double a0 = i * 0.4, a1 = (i + 1) * 0.4, r0 = 0.5 + i * 0.2, r1 = 0.5 + (i + 1) * 0.2;
+          thickLine(m, ix + std::cos(a0) * r0, iy + std::sin(a0) * r0, ix + std::cos(a1) * r1,
+                    iy + std::sin(a1) * r1, 0.8, 0xFFFFFF);
         }
-        text(m, 35, 10, "?", 0xFFFFFF, 2, 2, 0);
+        text(m, 35, 9, "?", 0xFFFFFF, 2, 2, 0);
         break;
-      case 1:  // darkness: a closed eye under a dark cloud
-        m.ellipse(ix, iy, 8, 4, 0xFFFFFF);
-        m.ellipse(ix, iy - 1, 8, 4, pp.md);
-        m.line(ix - 8, iy, ix + 8, iy, 0xFFFFFF);
-        for (int i = -6; i <= 6; i += 4) m.line(ix + i, iy + 1, ix + i - 1, iy + 4, 0xFFFFFF);
-        m.disc(38, 14, 4, 0x10101C); m.disc(43, 13, 5, 0x10101C); m.disc(47, 16, 3, 0x10101C);
+      case 1:  // darkness: a closed eye beside a black cloud
+        for (int x = -7; x <= 7; ++x) {
+          double y = std::sqrt(std::max(0.0, 1.0 - x * x / 49.0)) * 4;
+          m.fillRect(ix + x, int(iy + y) - 1, 1, 2, 0xFFFFFF);
+        }
+        for (int i = -4; i <= 4; i += 4) m.line(ix + i, iy + 4, ix + i + (i > 0) - (i < 0), iy + 7, 0xFFFFFF);
+        m.disc(38, 16, 5, 0x0C0A14);
+        m.disc(44, 13, 6, 0x0C0A14);
+        m.disc(49, 17, 4, 0x0C0A14);
+        m.fillRect(38, 17, 12, 4, 0x0C0A14);
+        m.line(40, 11, 43, 8, 0x5A5A80);
         break;
       case 2:  // slow: a snail
         m.disc(ix, iy - 1, 6, 0xFFE0A0);

@@ -294,7 +294,11 @@ Sheet dashSheet() {
 // ---- Sword ----
 // Angles of the blade across the eight swing cells (wind-up, slash over 1..3, follow-through,
 // hold, recover).
-const double kSwingAngle[8] = {-2.3, -1.25, -0.35, 0.55, 1.0, 1.0, 0.5, -0.4};
+const double kSwingAngle[3][8] = {
+    {-1.75, -0.95, -0.15, 0.6, 0.95, 0.95, 0.55, -0.25},  // standing
+    {-1.75, -0.95, -0.15, 0.6, 0.95, 0.95, 0.55, -0.25},  // airborne
+    {-1.3, -0.7, -0.15, 0.2, 0.3, 0.3, 0.15, -0.3},       // crouching: a low, flat sweep
+};
 
 struct Blade {
   uint32_t core, inner, outer, trailA, trailB;
@@ -336,7 +340,8 @@ Sheet swordSheet(int kind, const Blade& b) {
     Pose p = kind == 1 ? bodyPose(10) : kind == 2 ? bodyPose(17) : bodyPose(0);
     p.arm = kArmSword;
     p.blink = false;
-    double a = kSwingAngle[f];
+    const double* ang = kSwingAngle[kind];
+    double a = ang[f];
     p.angle = std::clamp(a, -1.9, 1.2);
     p.reach = 8;
     Canvas m(cw, 64, kKey);
@@ -344,10 +349,19 @@ Sheet swordSheet(int kind, const Blade& b) {
     m.outline(kInk);
     double uy = p.body + p.crouch * 13.0;
     double hx = 36 + std::cos(p.angle) * p.reach, hy = 38 + uy + std::sin(p.angle) * p.reach;
-    double len = kind == 0 ? 62 : kind == 1 ? 38 : 52;
-    if (f >= 1 && f <= 3) drawArc(m, hx, hy, kSwingAngle[f - 1], a, len * 0.35, len + 2, b);
-    if (f == 4) drawArc(m, hx, hy, kSwingAngle[2], a, len * 0.6, len, b);
-    drawBlade(m, hx, hy, a, f == 0 || f >= 6 ? len * 0.55 : len, b);
+    double len = kind == 0 ? 62 : kind == 1 ? 34 : 52;  // tips at the sword boxes' far edges
+    // Keep the tip inside the cell.
+    auto reachIn = [&](double ang, double l) {
+      double dx = std::cos(ang), dy = std::sin(ang);
+      if (dx > 0.01) l = std::min(l, (cw - 3 - hx) / dx);
+      if (dx < -0.01) l = std::min(l, (hx - 2) / -dx);
+      if (dy > 0.01) l = std::min(l, (61 - hy) / dy);
+      if (dy < -0.01) l = std::min(l, (hy - 2) / -dy);
+      return l;
+    };
+    if (f >= 1 && f <= 3) drawArc(m, hx, hy, ang[f - 1], a, len * 0.35, len + 2, b);
+    if (f == 4) drawArc(m, hx, hy, ang[2], a, len * 0.6, len, b);
+    drawBlade(m, hx, hy, a, reachIn(a, f == 0 || f >= 6 ? len * 0.6 : len), b);
     // Redraw the hand over the hilt.
     shadedEllipse(m, hx, hy, 2.2, 2.2, kSkin);
     s.put(f, m);

@@ -219,7 +219,7 @@ Canvas itemIcons() {
   const int piles[8] = {1, 2, 3, 4, 5, 6, 7, 8};
   for (int k = 0; k < 8; ++k) coinPile(s.c, X(k), Y(k), piles[k]);
   // 8 keys x3.
-  for (int i = 0; i < 3; ++i) drawKey(s.c, X(8) + 2 + i * 5, Y(8) + 2 + i * 6, 18);
+  for (int i = 0; i < 3; ++i) drawKey(s.c, X(8) + 1 + i * 6, Y(8) + 1 + i * 5, 16);
   potion(s.c, X(9), Y(9), kRed);
   potion(s.c, X(10), Y(10), kBlue);
   crystalBall(s.c, X(11), Y(11), palOf(rgb(110, 230, 180)));
