@@ -259,12 +259,8 @@ void setDrawTarget(int) {}
 
 void setTransparentColour(int r, int g, int b) { gDraw.key = colour(r, g, b); }
 
-void clearScreen() {
-  // Clears the clip area, like every other draw.
-  DrawState& st = gDraw;
-  for (int y = st.clipY1; y < st.clipY2; ++y)
-    std::fill(st.back + y * kScreenW + st.clipX1, st.back + y * kScreenW + st.clipX2, 0u);
-}
+// The whole back buffer, whatever the clip area: a frame never starts with leftovers.
+void clearScreen() { std::memset(gDraw.back, 0, sizeof gDraw.back); }
 
 void setBlendMode(int mode, int param) {
   DrawState& st = gDraw;

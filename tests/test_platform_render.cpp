@@ -114,8 +114,12 @@ TEST_F(Render, ClipAreaBoundsEveryDraw) {
   plat::paintRect(0, 0, 20, 20, colour(9, 9, 9), 1);
   plat::drawImageRotated(4, 4, 3.0, 0.3, img, 0);
   plat::paintCircle(3, 3, 10, colour(1, 1, 1), 1);
+  plat::drawImageStretched(0, 0, 100, 100, img, 0);
+  plat::drawText(0, 0, "WWW", colour(255, 255, 255));
   EXPECT_EQ(countNot(0), 3);
+  plat::clearScreen();  // the whole frame, not just the clip area
   plat::setClipArea(0, 0, 640, 480);
+  EXPECT_EQ(countNot(0), 0);
   plat::drawImage(636, 476, img, 0);  // hangs off the corner: cut, no crash
   EXPECT_EQ(px(639, 479), colour(3, 3, 77));
 }
