@@ -1,5 +1,5 @@
 // Software renderer: the 640x480 back buffer, blending, picture draws and primitives.
-// Every inner loop is integer and inlined; a draw picks one specialised loop per call.
+// Every inner loop is integer and inlined; a draw picks the loop made for its blend mode once per call.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
