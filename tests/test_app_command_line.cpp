@@ -90,7 +90,7 @@ struct ProgramRun {
   std::string err;
 };
 
-class CommandLine : public ::testing::Test {
+class AppCommandLine : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
@@ -118,7 +118,7 @@ class CommandLine : public ::testing::Test {
   }
 };
 
-TEST_F(CommandLine, SameArgumentsGiveTheSameBytes) {
+TEST_F(AppCommandLine, SameArgumentsGiveTheSameBytes) {
   writeFile(dir / "input.txt", "# a few presses during the logo and the title\n0-20 z\n30 x+c\n100-110 right+b3\n");
   std::string outs[2][4];
   for (int run = 0; run < 2; ++run) {
@@ -146,7 +146,7 @@ TEST_F(CommandLine, SameArgumentsGiveTheSameBytes) {
     EXPECT_NE(state.find(key), std::string::npos) << key;
 }
 
-TEST_F(CommandLine, EscOnTheTitleEndsTheProgram) {
+TEST_F(AppCommandLine, EscOnTheTitleEndsTheProgram) {
   // Esc is held from the start: fades ignore it, the title's first frame never runs.
   writeFile(dir / "input.txt", "0-5000 esc\n");
   ProgramRun r = lumi(std::string("--data ") + LUMI_PACK_DIR + " --headless --frames 5000 --input " +
@@ -157,7 +157,7 @@ TEST_F(CommandLine, EscOnTheTitleEndsTheProgram) {
   EXPECT_NE(state.find("\"scene\":0,"), std::string::npos);
 }
 
-TEST_F(CommandLine, DeveloperStartEntersTheField) {
+TEST_F(AppCommandLine, DeveloperStartEntersTheField) {
   const fs::path data = ownDataFolder();
   writeIni(data / "debug.ini",
            "[DebugUse]\ndebug.iniを使用するか=1\n[MapData]\nマップファイル=Practice_1-1\nX座標=4\nY座標=11\n"
@@ -171,7 +171,7 @@ TEST_F(CommandLine, DeveloperStartEntersTheField) {
     EXPECT_NE(state.find(key), std::string::npos) << key << "\n" << state.substr(0, 300);
 }
 
-TEST_F(CommandLine, BadOptionsAndScriptsExitTwoWithOneLine) {
+TEST_F(AppCommandLine, BadOptionsAndScriptsExitTwoWithOneLine) {
   writeFile(dir / "bad.txt", "0 z\n# fine\n12 jump\n");
   writeFile(dir / "backwards.txt", "9-3 x\n");
   struct Case {

@@ -54,7 +54,7 @@ bool backBufferIs(uint32_t rgb) {
   return true;
 }
 
-class Core : public HeadlessApp {
+class AppCore : public HeadlessApp {
  protected:
   void TearDown() override {
     plat::setFrameLimitHandler(nullptr);
@@ -62,7 +62,7 @@ class Core : public HeadlessApp {
   }
 };
 
-TEST_F(Core, CrossFadeStepsPerKind) {
+TEST_F(AppCore, CrossFadeStepsPerKind) {
   struct Case {
     int kind, step;
   } cases[] = {{0, 8}, {1, 16}, {3, 32}, {2, 16}, {-1, 16}, {7, 16}};
@@ -92,7 +92,7 @@ void oldScene() {
 }
 void newScene() { plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(40, 0, 0), 1); }
 
-TEST_F(Core, SceneSwitchFadesOneFrameLater) {
+TEST_F(AppCore, SceneSwitchFadesOneFrameLater) {
   SceneFunction saved2 = sceneFunction(2), saved3 = sceneFunction(3);
   setSceneFunction(2, oldScene);
   setSceneFunction(3, newScene);
@@ -120,7 +120,7 @@ TEST_F(Core, SceneSwitchFadesOneFrameLater) {
   setSceneFunction(3, saved3);
 }
 
-TEST_F(Core, ScenesWithoutAFunctionShowBlack) {
+TEST_F(AppCore, ScenesWithoutAFunctionShowBlack) {
   for (int32_t id : {8, 11, -1, 1000}) {
     plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(255, 255, 255), 1);
     core.scene = id;
@@ -130,7 +130,7 @@ TEST_F(Core, ScenesWithoutAFunctionShowBlack) {
   }
 }
 
-TEST_F(Core, PaceFrameHoldsSixteenMilliseconds) {
+TEST_F(AppCore, PaceFrameHoldsSixteenMilliseconds) {
   core.lastFrameMs = plat::nowMs();
   const int32_t start = core.lastFrameMs;
   for (int i = 1; i <= 3; ++i) {
@@ -142,7 +142,7 @@ TEST_F(Core, PaceFrameHoldsSixteenMilliseconds) {
   EXPECT_EQ(core.lastFrameMs - start, 48 + 40);
 }
 
-TEST_F(Core, EscReturnsToTitleThenQuits) {
+TEST_F(AppCore, EscReturnsToTitleThenQuits) {
   core.scene = 8;
   feedPad(0x1000);
   EXPECT_EQ(pollQuit(), 0);

@@ -10,7 +10,7 @@ using apptest::HeadlessApp;
 using apptest::writeFile;
 namespace fs = std::filesystem;
 
-class Music : public HeadlessApp {
+class AppMusic : public HeadlessApp {
  protected:
   void SetUp() override {
     HeadlessApp::SetUp();
@@ -20,7 +20,7 @@ class Music : public HeadlessApp {
   bool playing() { return plat::soundPlaying(music.musicHandle) == 1; }
 };
 
-TEST_F(Music, PlayByNameFallsBackToMain) {
+TEST_F(AppMusic, PlayByNameFallsBackToMain) {
   struct Case {
     bool title, main;
     int mode;
@@ -44,7 +44,7 @@ TEST_F(Music, PlayByNameFallsBackToMain) {
   }
 }
 
-TEST_F(Music, AreaChangeRule) {
+TEST_F(AppMusic, AreaChangeRule) {
   track("A.mp3");
   track("B.mp3");
   track("BGM_Main.mp3");
@@ -79,7 +79,7 @@ TEST_F(Music, AreaChangeRule) {
   EXPECT_EQ(music.musicHandle, -1);
 }
 
-TEST_F(Music, LeavingAShopRestartsTheAreaTrack) {
+TEST_F(AppMusic, LeavingAShopRestartsTheAreaTrack) {
   track("A.mp3");
   track("BGM_Shop.mp3");
   changeAreaMusic("A.mp3");
@@ -90,7 +90,7 @@ TEST_F(Music, LeavingAShopRestartsTheAreaTrack) {
   EXPECT_STREQ(music.areaMusicName.c_str(), "A.mp3");
 }
 
-TEST_F(Music, VolumeZeroStillStartsTheTrack) {
+TEST_F(AppMusic, VolumeZeroStillStartsTheTrack) {
   track("BGM_Title.mp3");
   settings.bgmVolume = 0;
   playMusic(0, "BGM_Title.mp3");

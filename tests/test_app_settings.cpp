@@ -43,9 +43,9 @@ TEST(LeadingInt, ConvertsLikeTheStandardRule) {
   for (const Case& c : cases) EXPECT_EQ(leadingInt(c.text), c.want) << "'" << c.text << "'";
 }
 
-class ConfigFile : public HeadlessApp {};
+class AppConfigFile : public HeadlessApp {};
 
-TEST_F(ConfigFile, MissingFileKeepsTheBuiltIns) {
+TEST_F(AppConfigFile, MissingFileKeepsTheBuiltIns) {
   readConfig();
   EXPECT_EQ(settings.windowed, 1);
   EXPECT_EQ(settings.bgmVolume, 0);
@@ -55,7 +55,7 @@ TEST_F(ConfigFile, MissingFileKeepsTheBuiltIns) {
   EXPECT_FALSE(fs::exists(dir / "save" / "config.ini"));  // reading never creates it
 }
 
-TEST_F(ConfigFile, EmptySectionGivesTheDefaults) {
+TEST_F(AppConfigFile, EmptySectionGivesTheDefaults) {
   writeIni(dir / "save" / "config.ini", "[Config]\n");
   settings.windowed = 0;  // the reader decides the mode either way
   readConfig();
@@ -66,7 +66,7 @@ TEST_F(ConfigFile, EmptySectionGivesTheDefaults) {
   expectMapping({1, 2, 2, 3, 0, 1, 4, 6, 8}, "empty section");
 }
 
-TEST_F(ConfigFile, ScreenModeAndGarbageValues) {
+TEST_F(AppConfigFile, ScreenModeAndGarbageValues) {
   struct Case {
     const char* mode;
     int32_t windowed;
@@ -89,7 +89,7 @@ TEST_F(ConfigFile, ScreenModeAndGarbageValues) {
   expectMapping({0, 7, -3, 12, 9, 0, 4, 5, 6}, "garbage");
 }
 
-TEST_F(ConfigFile, WriteKeepsKeyOrderAndReadsBack) {
+TEST_F(AppConfigFile, WriteKeepsKeyOrderAndReadsBack) {
   settings.windowed = 0;
   settings.bgmVolume = 35;
   settings.shotChangeMethod = 1;
@@ -119,7 +119,7 @@ TEST_F(ConfigFile, WriteKeepsKeyOrderAndReadsBack) {
   expectMapping({9, 8, 7, 6, 5, 4, 3, 2, 1}, "read back");
 }
 
-class DebugIni : public HeadlessApp {
+class AppDebugIni : public HeadlessApp {
  protected:
   void SetUp() override {
     HeadlessApp::SetUp();
@@ -129,7 +129,7 @@ class DebugIni : public HeadlessApp {
   }
 };
 
-TEST_F(DebugIni, MissingFileOrUseKeyZeroAppliesNothing) {
+TEST_F(AppDebugIni, MissingFileOrUseKeyZeroAppliesNothing) {
   const int32_t level = progress.level;
   EXPECT_EQ(readDebugIni(), 0);
   for (const char* use : {"0", "", "no"}) {
@@ -143,7 +143,7 @@ TEST_F(DebugIni, MissingFileOrUseKeyZeroAppliesNothing) {
   }
 }
 
-TEST_F(DebugIni, EveryKeyAndTheAlwaysAppliedEffects) {
+TEST_F(AppDebugIni, EveryKeyAndTheAlwaysAppliedEffects) {
   writeIni(dir / "debug.ini",
            "[DebugUse]\ndebug.iniを使用するか=1\nDEMOプレイするか=1\n"
            "[MapData]\nマップファイル=Slime_2-3\nX座標=10\nY座標=20\n"
@@ -177,7 +177,7 @@ TEST_F(DebugIni, EveryKeyAndTheAlwaysAppliedEffects) {
   EXPECT_EQ(core.currentSaveSlot, -1);  // never saved
 }
 
-TEST_F(DebugIni, AllItemsAndTheThreeOverrides) {
+TEST_F(AppDebugIni, AllItemsAndTheThreeOverrides) {
   struct Case {
     const char* extra;
     int32_t jumpUp, doubleJump, airDash;
@@ -201,9 +201,9 @@ TEST_F(DebugIni, AllItemsAndTheThreeOverrides) {
   }
 }
 
-class Volume : public HeadlessApp {};
+class AppVolume : public HeadlessApp {};
 
-TEST_F(Volume, ScaleReachesTheCatalogueSounds) {
+TEST_F(AppVolume, ScaleReachesTheCatalogueSounds) {
   // Any readable file loads without a sound device; the bytes need not be audio.
   const char* stems[] = {"se_ok", "se_cansel", "se_select", "se_shot01", "se_levelup", "se_shopopen"};
   fs::create_directories(dir / "sound");
