@@ -45,7 +45,7 @@ const char* lastError();  // text of the last initLibrary failure
 enum BlendMode { kBlendNone = 0, kBlendAlpha = 1, kBlendAdd = 2, kBlendSub = 3 };
 void setDrawTarget(int backBuffer);  // only the back buffer exists; kept for the start-up order
 void setTransparentColour(int r, int g, int b);
-void clearScreen();
+void clearScreen();  // the whole back buffer to black, whatever the clip area
 void flipScreen();  // presents the back buffer; counts presented frames (--frames, --screenshot)
 int presentedFrames();
 // Called by flipScreen right after the frame that reaches --frames N (and the screenshots due):
@@ -87,8 +87,9 @@ int savePng(const char* utf8Path, const uint32_t* px, int w, int h);  // 0 ok
 void setFontType(int edged);
 void setFont(const char* cp932Face);
 void setTextSize(int size);
+// Edged text: the 1-pixel edge box starts at (x, y) and the glyphs one pixel in; honours blending.
 void drawText(int x, int y, const char* cp932, uint32_t colour, uint32_t edgeColour = 0);
-int textWidth(const char* cp932, int bytes = -1);
+int textWidth(const char* cp932, int bytes = -1);  // advance width of the glyphs, edge not counted
 // CP932 <-> UTF-8 with a bad or truncated sequence kept as far as possible (never fails).
 std::string cp932ToUtf8(const std::string& s);
 std::string utf8ToCp932(const std::string& s);
@@ -123,7 +124,9 @@ void seedRandom(uint32_t seed);
 std::string toHostPath(const char* cp932Path);
 int openFile(const char* path);  // handle > 0, or 0 on failure (directories fail)
 int readBytes(void* buf, int size, int fh);  // bytes read
-int readTextLine(char* buf, int size, int fh);  // one line without CR/LF; -1 at end of file
+// One line without CR/LF; returns its length, or -1 at end of file. A longer line keeps its first
+// size-1 bytes and the rest of it is skipped.
+int readTextLine(char* buf, int size, int fh);
 int atFileEnd(int fh);
 void closeFile(int fh);
 // Writes a whole file atomically (temporary file in the same folder, flushed, renamed over).
@@ -132,6 +135,7 @@ int writeFileAtomic(const char* path, const void* data, size_t size);
 // ---- Settings files (profile-string semantics: case-insensitive names, default when missing) ----
 int getProfileString(const char* section, const char* key, const char* def, char* out, int size,
                      const char* path);
+// Nonzero on success. A null value removes the key, a null key the whole section.
 int writeProfileString(const char* section, const char* key, const char* value, const char* path);
 
 // Program directory (the current directory stand-in) and the folder of the executable (UTF-8).
