@@ -92,7 +92,7 @@ void moveObjects() {
     if (sx < 640 && sx > -32) {
       if (o.kind >= 0 && o.kind <= 3)
         plat::drawImage(sx, sy + (o.kind == 3 ? 4 : 0), world.tileImages[2], 1);
-      else if (o.kind <= 7 && o.active)
+      else if (o.kind >= 4 && o.kind <= 7 && o.active)
         plat::drawImage(sx, sy, world.tileImages[3], 1);
     }
   }
