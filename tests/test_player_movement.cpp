@@ -11,7 +11,7 @@ namespace {
 constexpr int kFloorRow = 40;          // feet rest on row 40: top of the body at y 1216
 constexpr double kStandY = 40 * 32 - 64;
 
-class Movement : public PlayerFixture {
+class PlayerMovement : public PlayerFixture {
  protected:
   void SetUp() override {
     PlayerFixture::SetUp();
@@ -27,7 +27,7 @@ struct WalkCase {
   int framesToLimit, framesToRest;
 };
 
-TEST_F(Movement, WalkToTheLimitAndFrictionBackToRest) {
+TEST_F(PlayerMovement, WalkToTheLimitAndFrictionBackToRest) {
   const WalkCase cases[] = {
       {"normal", 0, 0, 0.5, 8, 8},
       {"slippery", 1, 0, 0.15, 25, 25},
@@ -62,7 +62,7 @@ TEST_F(Movement, WalkToTheLimitAndFrictionBackToRest) {
   }
 }
 
-TEST_F(Movement, FullJumpArcLandsOnTheFloor) {
+TEST_F(PlayerMovement, FullJumpArcLandsOnTheFloor) {
   // Held jump: velY -13 then +0.8 per frame, capped at 12; the feet reach the floor in frame 34.
   double y = kStandY, v = -13.0, top = y;
   for (int f = 1; f <= 34; ++f) {
@@ -84,7 +84,7 @@ TEST_F(Movement, FullJumpArcLandsOnTheFloor) {
   EXPECT_EQ(progress.playerY, 1216);
 }
 
-TEST_F(Movement, ReleasingJumpCutsTheRiseUnlessEnteredFromBelow) {
+TEST_F(PlayerMovement, ReleasingJumpCutsTheRiseUnlessEnteredFromBelow) {
   const double ys[] = {kStandY - 13, kStandY - 25.2, kStandY - 36.6, kStandY - 37.4, kStandY - 37.4,
                        kStandY - 36.6};
   for (int f = 0; f < 6; ++f) {
@@ -109,7 +109,7 @@ TEST_F(Movement, ReleasingJumpCutsTheRiseUnlessEnteredFromBelow) {
   }
 }
 
-TEST_F(Movement, DoubleJumpOnlyAfterARealJump) {
+TEST_F(PlayerMovement, DoubleJumpOnlyAfterARealJump) {
   progress.itemFlags[6] = 1;
   // A real jump, released, then pressed again in the air.
   press(0, true);
@@ -155,7 +155,7 @@ TEST_F(Movement, DoubleJumpOnlyAfterARealJump) {
   EXPECT_EQ(player.airborne, 0);
 }
 
-TEST_F(Movement, GroundDashAndDashJump) {
+TEST_F(PlayerMovement, GroundDashAndDashJump) {
   progress.itemFlags[4] = 1;
   const double dashVel[] = {1, 2, 3, 4, 5, 6, 6.5, 6.5, 6.5};
   for (int f = 0; f < 9; ++f) {
@@ -188,7 +188,7 @@ TEST_F(Movement, GroundDashAndDashJump) {
   EXPECT_EQ(player.airDashTimer, 0);
 }
 
-TEST_F(Movement, AirDashHoldsTheHeightFor24Frames) {
+TEST_F(PlayerMovement, AirDashHoldsTheHeightFor24Frames) {
   progress.itemFlags[4] = 1;
   progress.itemFlags[20] = 1;
   press(0, true);
@@ -222,7 +222,7 @@ TEST_F(Movement, AirDashHoldsTheHeightFor24Frames) {
   EXPECT_EQ(player.airDashTimer, 0);
 }
 
-TEST_F(Movement, DropThroughAOneWayPlatform) {
+TEST_F(PlayerMovement, DropThroughAOneWayPlatform) {
   fill(0, 30, 75, 30, kOneWay);
   stand(320, 30);
   press(kPadDown, true);
@@ -257,7 +257,7 @@ struct SpikeCase {
   bool hurt;
 };
 
-TEST_F(Movement, SpikesHurtUnlessOneFootIsOnSolidGround) {
+TEST_F(PlayerMovement, SpikesHurtUnlessOneFootIsOnSolidGround) {
   const SpikeCase cases[] = {
       {"both feet", kSpikes, kSpikes, true},
       {"right foot on solid", kSpikes, kSolid, false},
@@ -292,7 +292,7 @@ TEST_F(Movement, SpikesHurtUnlessOneFootIsOnSolidGround) {
   }
 }
 
-TEST_F(Movement, CrumblingFloorStartsATimedTilePerCell) {
+TEST_F(PlayerMovement, CrumblingFloorStartsATimedTilePerCell) {
   struct { int x, tiles; } cases[] = {{310, 2}, {302, 1}};  // two cells, or both feet in one
   for (auto c : cases) {
     SCOPED_TRACE(c.x);
@@ -311,7 +311,7 @@ TEST_F(Movement, CrumblingFloorStartsATimedTilePerCell) {
   }
 }
 
-TEST_F(Movement, HiddenBlocksAppearFromAboveAndBelow) {
+TEST_F(PlayerMovement, HiddenBlocksAppearFromAboveAndBelow) {
   // From above: falling onto a kind-17 cell turns it into block 1 and lands on it.
   fill(0, kFloorRow, 75, kFloorRow, 0);
   cell(10, kFloorRow) = cell(11, kFloorRow) = kHiddenAbove;
@@ -351,7 +351,7 @@ TEST_F(Movement, HiddenBlocksAppearFromAboveAndBelow) {
   }
 }
 
-TEST_F(Movement, PushingIntoAWallKeepsVelocity) {
+TEST_F(PlayerMovement, PushingIntoAWallKeepsVelocity) {
   struct { int pad, wallColumn, x, restX; double vel; } cases[] = {
       {kPadRight, 15, 330, 432, 3.75},  // body's right probe held at the wall's first pixel
       {kPadLeft, 5, 300, 176, -3.75},
@@ -373,7 +373,7 @@ TEST_F(Movement, PushingIntoAWallKeepsVelocity) {
   }
 }
 
-TEST_F(Movement, ConfusionSwapsLeftAndRight) {
+TEST_F(PlayerMovement, ConfusionSwapsLeftAndRight) {
   player.ailment = 1;
   player.ailmentTimer = 100;
   press(kPadLeft);

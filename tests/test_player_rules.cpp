@@ -11,9 +11,9 @@
 
 namespace {
 
-using Rules = PlayerFixture;
+using PlayerRules = PlayerFixture;
 
-TEST_F(Rules, ExperienceAndLevel) {
+TEST_F(PlayerRules, ExperienceAndLevel) {
   struct Case {
     const char* name;
     int level, experience, enemyLevel, noLevelUp;
@@ -48,7 +48,7 @@ TEST_F(Rules, ExperienceAndLevel) {
   }
 }
 
-TEST_F(Rules, DrainRingAndBossFlagWorkWithoutExperience) {
+TEST_F(PlayerRules, DrainRingAndBossFlagWorkWithoutExperience) {
   progress.noLevelUpMode() = 1;
   progress.itemFlags[11] = 1;
   progress.magic = 100.0;
@@ -61,7 +61,7 @@ TEST_F(Rules, DrainRingAndBossFlagWorkWithoutExperience) {
   EXPECT_EQ(progress.magic, 128.0);
 }
 
-TEST_F(Rules, RegenerateMagic) {
+TEST_F(PlayerRules, RegenerateMagic) {
   struct Case {
     const char* name;
     int ailment, dashState, chargeCounter, moving, airborne, shootPose, weak, L;
@@ -99,7 +99,7 @@ TEST_F(Rules, RegenerateMagic) {
   }
 }
 
-TEST_F(Rules, CoinsStopAt9999WhilePendingCoinsDrain) {
+TEST_F(PlayerRules, CoinsStopAt9999WhilePendingCoinsDrain) {
   progress.coins = 9997;
   player.pendingCoins = 5;
   const int coins[] = {9998, 9999, 9999, 9999, 9999, 9999};
@@ -111,7 +111,7 @@ TEST_F(Rules, CoinsStopAt9999WhilePendingCoinsDrain) {
   }
 }
 
-TEST_F(Rules, EnemyHitDamage) {
+TEST_F(PlayerRules, EnemyHitDamage) {
   struct { int base, level, defense, ailment, want; } cases[] = {
       {10, 1, 1, 0, 9},   {10, 1, 1, 5, 18},  {12, 35, 10, 0, 1},
       {12, 35, 10, 5, 1}, {40, 32, 3, 0, 35}, {5, 100, 9, 0, 1},
@@ -124,7 +124,7 @@ TEST_F(Rules, EnemyHitDamage) {
   }
 }
 
-TEST_F(Rules, HurtPlayerRespectsInvulnerabilityAndFloorsLifeAtZero) {
+TEST_F(PlayerRules, HurtPlayerRespectsInvulnerabilityAndFloorsLifeAtZero) {
   progress.playerX = 300;
   progress.playerY = 400;
   hurtPlayer(30, 64, -8.0, 0);
@@ -146,7 +146,7 @@ TEST_F(Rules, HurtPlayerRespectsInvulnerabilityAndFloorsLifeAtZero) {
   EXPECT_EQ(pools.effects[1].posX, 10);
 }
 
-TEST_F(Rules, AilmentRollAndGuards) {
+TEST_F(PlayerRules, AilmentRollAndGuards) {
   // The roll is random(100): below 70 with the guard, below 100 without.
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     for (int code = 3; code <= 8; ++code) {
@@ -180,7 +180,7 @@ TEST_F(Rules, AilmentRollAndGuards) {
   EXPECT_EQ(player.ailment, 0);
 }
 
-TEST_F(Rules, AilmentLasts261FieldFramesOfTheHud) {
+TEST_F(PlayerRules, AilmentLasts261FieldFramesOfTheHud) {
   inflictAilment(5);
   ASSERT_EQ(player.ailment, 3);
   hud.hudInMenu = 1;
@@ -195,7 +195,7 @@ TEST_F(Rules, AilmentLasts261FieldFramesOfTheHud) {
   EXPECT_EQ(frames, 261);
 }
 
-TEST_F(Rules, DamageTrailStays40FramesThenShrinks) {
+TEST_F(PlayerRules, DamageTrailStays40FramesThenShrinks) {
   hud.hudInMenu = 0;
   drawHud();
   hurtPlayer(30, 40, 0.0, 0);
@@ -206,7 +206,7 @@ TEST_F(Rules, DamageTrailStays40FramesThenShrinks) {
   }
 }
 
-TEST_F(Rules, EnemyBarCountsDownOnlyWhileShown) {
+TEST_F(PlayerRules, EnemyBarCountsDownOnlyWhileShown) {
   hud.enemyBarTimer = 3;
   hud.enemyBarMax = 1000;
   hud.enemyBarLife = 400;
@@ -214,7 +214,7 @@ TEST_F(Rules, EnemyBarCountsDownOnlyWhileShown) {
   EXPECT_EQ(hud.enemyBarTimer, 0);
 }
 
-TEST_F(Rules, MiniMapDotOnlyWithTheMapPiece) {
+TEST_F(PlayerRules, MiniMapDotOnlyWithTheMapPiece) {
   world.mapId = 7;
   world.a = 2;
   world.b = 1;
@@ -242,7 +242,7 @@ TEST_F(Rules, MiniMapDotOnlyWithTheMapPiece) {
   EXPECT_EQ(plat::backBuffer()[46 * plat::kScreenW + 532] & 0xFFFFFF, 0u);
 }
 
-TEST_F(Rules, PoseTablesAndTheGetUpStep) {
+TEST_F(PlayerRules, PoseTablesAndTheGetUpStep) {
   setPose(4);
   EXPECT_EQ(player.crouching, 1);
   EXPECT_EQ(player.loopFromOne, 1);
@@ -272,7 +272,7 @@ TEST_F(Rules, PoseTablesAndTheGetUpStep) {
   EXPECT_EQ(player.animTick, 0);
 }
 
-TEST_F(Rules, SwordSwingEnds) {
+TEST_F(PlayerRules, SwordSwingEnds) {
   struct { int pose, phase, endPose, endStep, crouching; } cases[] = {
       {5, 1, 99, 7, 0},
       {6, 2, 99, 7, 0},
@@ -299,7 +299,7 @@ TEST_F(Rules, SwordSwingEnds) {
   }
 }
 
-TEST_F(Rules, FieldIconRequestsItsEventWhileUpIsHeld) {
+TEST_F(PlayerRules, FieldIconRequestsItsEventWhileUpIsHeld) {
   const int actions[] = {1, 5, 2, 3, 8, 6, 7, 9};
   for (int kind = 1; kind <= 8; ++kind) {
     for (int pad : {kPadUp, kPadUp | kPadLeft, kPadUp | kPadRight, 0}) {
@@ -318,7 +318,7 @@ TEST_F(Rules, FieldIconRequestsItsEventWhileUpIsHeld) {
   }
 }
 
-TEST_F(Rules, GameOverStartsAtZeroLifeAndWaits120FramesForDecide) {
+TEST_F(PlayerRules, GameOverStartsAtZeroLifeAndWaits120FramesForDecide) {
   core.scene = Field;
   progress.life = 0;
   const int32_t before = plat::nowMs();
