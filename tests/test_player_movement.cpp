@@ -382,4 +382,17 @@ TEST_F(PlayerMovement, ConfusionSwapsLeftAndRight) {
   EXPECT_EQ(player.facing, 1);
 }
 
+TEST_F(PlayerMovement, DemoAutopilotRunsRightWhateverThePad) {
+  player.demoPlay = 1;
+  progress.life = 100;
+  for (int k = 1; k <= 12; ++k) {
+    press(kPadLeft | kPadDown, false, true);
+    updatePlayer();
+    ASSERT_NEAR(player.velX, std::min(0.5 * k, 3.75), 1e-9) << k;
+    ASSERT_EQ(player.facing, 1);
+    ASSERT_EQ(player.dashState, 0);
+    ASSERT_EQ(progress.life, 100 + k);
+  }
+}
+
 }  // namespace
