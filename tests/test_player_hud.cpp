@@ -1,0 +1,82 @@
+// The HUD's enemy life bar: its scaling, colours and when its numbers show.
+#include <vector>
+
+#include "app/resources.h"
+#include "screens/hud.h"
+#include "test_player_fixture.h"
+
+namespace {
+
+class PlayerHud : public PlayerFixture {
+ protected:
+  std::vector<plat::ImageHandle> made;
+
+  plat::ImageHandle solid(int w, int h, uint32_t rgb) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0xFF000000u | rgb);
+    plat::ImageHandle i = plat::createImageFromPixels(px.data(), w, h);
+    made.push_back(i);
+    return i;
+  }
+  void TearDown() override {
+    res = Resources{};
+    for (plat::ImageHandle i : made) plat::deleteImage(i);
+  }
+  static uint32_t at(int x, int y) { return plat::backBuffer()[y * plat::kScreenW + x] & 0xFFFFFF; }
+};
+
+// Full-strength colours come out at 216/255 under the HUD's alpha.
+constexpr uint32_t kEmpty = 0x0000D8, kLife = 0xD80000, kBig = 0xD8D8D8, kLow = 0xD8D800;
+
+TEST_F(PlayerHud, EnemyBarScalesLongLivesTo439Pixels) {
+  struct { int max, life, filledEnd, emptyEnd; uint32_t fill; } cases[] = {
+      {200, 100, 285, 385, kLife},
+      {200, 30, 215, 385, kLow},  // below a sixth
+      {1000, 500, 404, 624, kBig},
+      {1000, 100, 228, 624, kLow},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(c.max * 10000 + c.life);
+    SetUp();
+    res.st_enemy_bar[1] = solid(8, 15, 0x0000FF);
+    res.st_enemy_bar[2] = solid(8, 15, 0xFF0000);
+    res.st_enemy_bar[3] = solid(8, 15, 0xFFFFFF);
+    res.st_enemy_bar[4] = solid(8, 15, 0xFFFF00);
+    hud.enemyBarTimer = 10;
+    hud.enemyBarMax = c.max;
+    hud.enemyBarLife = c.life;
+    plat::clearScreen();
+    drawHud();
+    EXPECT_EQ(at(185, 465), c.fill);
+    EXPECT_EQ(at(c.filledEnd - 1, 471), c.fill);
+    EXPECT_EQ(at(c.filledEnd, 465), kEmpty);
+    EXPECT_EQ(at(c.emptyEnd - 1, 457), kEmpty);
+    EXPECT_EQ(at(c.emptyEnd + 8, 465), 0u);
+    EXPECT_EQ(at(185, 456), 0u);
+    EXPECT_EQ(hud.enemyBarTimer, 9);
+  }
+}
+
+TEST_F(PlayerHud, EnemyNumbersOnlyAbove51MaximumLife) {
+  plat::ImageHandle digit = solid(7, 9, 0xFFFFFF);
+  for (plat::ImageHandle& h : res.st_font2) h = digit;
+  struct { int max; bool numbers; int lastDigitX; } cases[] = {{51, false, 0}, {52, true, 200}, {1000, true, 214}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.max);
+    hud.enemyBarTimer = 10;
+    hud.enemyBarMax = c.max;
+    hud.enemyBarLife = 0;
+    plat::clearScreen();
+    drawHud();
+    const uint32_t grey = 0xE0E0E0;  // alpha 224
+    EXPECT_EQ(at(193, 464), c.numbers ? grey : 0u);
+    if (c.numbers) {
+      // life padded to the digits of the maximum, the sign two pixels on, the maximum 11 after it
+      EXPECT_EQ(at(c.lastDigitX + 6, 464), grey);
+      EXPECT_EQ(at(c.lastDigitX + 7, 464), 0u);
+      EXPECT_EQ(at(c.lastDigitX + 9, 464), grey);
+      EXPECT_EQ(at(c.lastDigitX + 20, 464), grey);
+    }
+  }
+}
+
+}  // namespace
