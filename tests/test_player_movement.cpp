@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player/player_draw.h"
 #include "player/player_update.h"
 #include "test_player_fixture.h"
 #include "world/tile_grid.h"
@@ -380,6 +381,59 @@ TEST_F(PlayerMovement, ConfusionSwapsLeftAndRight) {
   updatePlayer();
   EXPECT_NEAR(player.velX, 0.5, 1e-9);
   EXPECT_EQ(player.facing, 1);
+}
+
+TEST_F(PlayerMovement, DashWithoutMagicEmptiesIt) {
+  progress.itemFlags[4] = 1;
+  progress.magic = 0.99;
+  press(0, false, true);
+  updatePlayer();
+  EXPECT_NEAR(progress.magic, 0.3, 1e-9);  // emptied, then the idle recovery of the frame
+  EXPECT_EQ(player.dashState, 0);
+  EXPECT_EQ(player.velX, 0.0);
+}
+
+TEST_F(PlayerMovement, SwordStartNeedsTheItemMoreThan10MagicAndARelease) {
+  struct { const char* name; int item; double magic; bool heldBefore; int dash; bool swings; } cases[] = {
+      {"swings", 1, 10.01, false, 0, true},
+      {"exactly 10 MP", 1, 10.0, false, 0, false},
+      {"without the sword", 0, 50, false, 0, false},
+      {"held since the last swing", 1, 50, true, 0, false},
+      {"during a ground dash", 1, 50, false, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    progress.itemFlags[7] = c.item;
+    progress.itemFlags[4] = 1;
+    progress.magic = c.magic;
+    player.swordLatch = c.heldBefore;
+    player.chargeCounter = 20;
+    if (c.dash) {
+      press(0, false, true);
+      updatePlayer();
+      progress.magic = c.magic;
+    }
+    press(0, false, c.dash, true, true);
+    updatePlayer();
+    EXPECT_EQ(player.swordPhase, c.swings ? 1 : 0);
+    EXPECT_EQ(player.pose, c.swings ? 5 : c.dash ? 9 : 0);
+    EXPECT_EQ(input.act.actShot, c.swings || c.dash ? 0 : 1);  // a swing or a dash holds the shot back
+    if (c.swings) {
+      EXPECT_NEAR(progress.magic, c.magic - 10.0 + 0.1, 1e-9);  // then the active recovery
+
+      EXPECT_EQ(player.chargeCounter, 0);
+      // Held on: no second swing after this one ends.
+      for (int f = 0; f < 30; ++f) {
+        press(0, false, false, false, true);
+        updatePlayer();
+        drawPlayer();  // the swing ends in the drawing
+      }
+      EXPECT_EQ(player.swordPhase, 0);
+    } else if (!c.dash) {
+      EXPECT_EQ(player.chargeCounter, 20);
+    }
+  }
 }
 
 TEST_F(PlayerMovement, DemoAutopilotRunsRightWhateverThePad) {
