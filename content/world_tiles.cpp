@@ -43,7 +43,14 @@
 //   192 / 200  plain stone door, upper / lower              6 / 13
 //   208 / 216  surface door, upper / lower                  6 / 13
 //   209 / 217  dungeon gate, upper / lower                  6 / 13
-//   64..159, 180..183, 188..191, the rest of rows 24..27: free (transparent)
+//   64..87     the same pictures over the back wall, for caves and halls lined with it:
+//              64 one-way middle, 65 left end, 66 right end (20); 67 spikes up (22);
+//              68 stalactite (15); 69 mushroom (11); 70 crystals (12); 71 rocks (13);
+//              72 sign (1); 73 return (4); 74 locked door (8); 75 door (6);
+//              76 recovery (3); 77 save (5); 78 torch (12); 79 chain (15);
+//              80..85 the lower halves of 72..77 (13); 86 bones (13); 87 cobweb (15)
+//   88..90 / 96..98  a 3x2 tree crown (11)
+//   91..95, 99..159, 180..183, 188..191, the rest of rows 24..27: free (transparent)
 #include <cstdio>
 #include "content/world_style.h"
 
@@ -586,12 +593,19 @@ Canvas propCell(const AreaStyle& s, int index) {
       c.fillRect(12, 0, 4, 32, safeColour(w[1]));
       c.fillRect(6, 28, 20, 4, safeColour(w[0]));
       break;
-    case 55: case 56: case 57: {  // tree crown middle, left, right
-      int cx = index == 56 ? 31 : index == 57 ? 0 : 16;
-      c.ellipse(cx, 18, 22, 16, safeColour(t[0]));
-      c.ellipse(cx, 16, 19, 13, safeColour(t[1]));
-      c.ellipse(cx - 5, 11, 7, 4, safeColour(t[2]));
-      if (index == 55) { c.fillRect(0, 18, T, 14, safeColour(t[0])); c.fillRect(0, 14, T, 8, safeColour(t[1])); }
+    case 55: case 56: case 57: {  // tree crown middle, left, right: pieces of one leafy mass
+      for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) {
+          int ex = index == 56 ? 31 - x : index == 57 ? x : 0;  // distance into the rounded side
+          int edge = index == 55 ? 0 : ex;
+          int dy = y < 8 ? 8 - y : y > 23 ? y - 23 : 0;
+          int dx = edge > 20 ? edge - 20 : 0;
+          if (dx * dx + dy * dy > 64 || (index == 55 && (dy > 3 + int(hashNoise(x / 4, y / 16, s.seed) % 5)))) continue;
+          int n = int(hashNoise(x / 3, y / 3, s.seed + 17));
+          uint32_t col = n < 60 ? t[0] : n > 200 ? t[2] : t[1];
+          if (dx * dx + dy * dy > 40) col = t[0];
+          c.set(x, y, safeColour(col));
+        }
       break;
     }
     case 58: case 59:  // background pillar and capital
@@ -690,6 +704,46 @@ Canvas drawTileset(const AreaStyle& s) {
   t.putTall(192, doorPicture(s, 3));
   t.putTall(208, doorPicture(s, 4));
   t.putTall(209, doorPicture(s, 5));
+  // A 3x2 tree crown: one leafy oval cut into six cells.
+  {
+    Canvas crown(3 * T, 2 * T);
+    for (int y = 0; y < 2 * T; ++y)
+      for (int x = 0; x < 3 * T; ++x) {
+        int dx = x - 48, dy = y - 33;
+        int wobble = int(hashNoise(x / 6, y / 6, s.seed + 3) % 7);
+        if (dx * dx * 29 * 29 + dy * dy * 46 * 46 > (29 * 46 + wobble * 20) * (29 * 46 + wobble * 20)) continue;
+        int n = int(hashNoise(x / 3, y / 3, s.seed + 17));
+        int light = (x - 30) * (x - 30) + (y - 16) * (y - 16);
+        uint32_t col = light < 300 ? s.top[2] : n < 70 ? s.top[0] : s.top[1];
+        if (dy > 18 && n < 150) col = s.top[0];
+        crown.set(x, y, safeColour(col));
+      }
+    crown.outline(safeColour(shadeColour(s.top[0], 60)));
+    for (int part = 0; part < 3; ++part) {
+      Canvas top(T, T), bottom(T, T);
+      for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) {
+          top.set(x, y, crown.get(part * T + x, y));
+          bottom.set(x, y, crown.get(part * T + x, T + y));
+        }
+      t.put(88 + part, top);
+      t.put(96 + part, bottom);
+    }
+  }
+  // Back-wall versions: the picture composited over cell 33.
+  static const int kBacked[][2] = {{64, 20}, {65, 16}, {66, 18}, {67, 21}, {68, 43}, {69, 39}, {70, 46},
+                                   {71, 40}, {72, 160}, {73, 163}, {74, 167}, {75, 165}, {76, 162},
+                                   {77, 164}, {78, 35}, {79, 44}, {80, 168}, {81, 171}, {82, 175},
+                                   {83, 173}, {84, 170}, {85, 172}, {86, 63}, {87, 62}};
+  Canvas back = propCell(s, 33);
+  for (const auto& b : kBacked) {
+    Canvas c = back;
+    Canvas pic(T, T);
+    for (int y = 0; y < T; ++y)
+      for (int x = 0; x < T; ++x) pic.set(x, y, t.sheet.get((b[1] % 8) * T + x, (b[1] / 8) * T + y));
+    c.blit(pic, 0, 0, true);
+    t.put(b[0], c);
+  }
   return t.sheet;
 }
 
