@@ -36,6 +36,55 @@ void closeController() {
   gInput.padId = -1;
 }
 
+constexpr SDL_Scancode kButtonKeys[10] = {
+    SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_A, SDL_SCANCODE_S,
+    SDL_SCANCODE_D, SDL_SCANCODE_Q, SDL_SCANCODE_W, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE};
+constexpr SDL_GameControllerButton kPadButtons[10] = {
+    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK};
+
+uint32_t scancodeBit(SDL_Scancode sc) {
+  switch (sc) {
+    case SDL_SCANCODE_DOWN: case SDL_SCANCODE_KP_2: return kDown;
+    case SDL_SCANCODE_LEFT: case SDL_SCANCODE_KP_4: return kLeft;
+    case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_KP_6: return kRight;
+    case SDL_SCANCODE_UP: case SDL_SCANCODE_KP_8: return kUp;
+    default: break;
+  }
+  for (int b = 0; b < 10; ++b)
+    if (kButtonKeys[b] == sc) return 0x10u << b;
+  return 0;
+}
+
+uint32_t padButtonBit(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return kDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return kLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return kRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return kUp;
+    default: break;
+  }
+  for (int b = 0; b < 10; ++b)
+    if (kPadButtons[b] == button) return 0x10u << b;
+  return 0;
+}
+
+// Presses seen since the last sample: a tap shorter than one frame still counts for one frame.
+uint32_t gTapped = 0;
+bool gEscTapped = false;
+
+int SDLCALL watchPresses(void*, SDL_Event* e) {
+  if (e->type == SDL_KEYDOWN && !e->key.repeat) {
+    gTapped |= scancodeBit(e->key.keysym.scancode);
+    if (e->key.keysym.scancode == SDL_SCANCODE_ESCAPE) gEscTapped = true;
+  } else if (e->type == SDL_CONTROLLERBUTTONDOWN && e->cbutton.which == gInput.padId) {
+    gTapped |= padButtonBit(e->cbutton.button);
+  }
+  return 1;
+}
+
 uint32_t keyboardBits() {
   const Uint8* k = SDL_GetKeyboardState(nullptr);
   if (!k) return 0;
@@ -44,11 +93,8 @@ uint32_t keyboardBits() {
   if (k[SDL_SCANCODE_LEFT] || k[SDL_SCANCODE_KP_4]) bits |= kLeft;
   if (k[SDL_SCANCODE_RIGHT] || k[SDL_SCANCODE_KP_6]) bits |= kRight;
   if (k[SDL_SCANCODE_UP] || k[SDL_SCANCODE_KP_8]) bits |= kUp;
-  static constexpr SDL_Scancode buttons[10] = {
-      SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_A, SDL_SCANCODE_S,
-      SDL_SCANCODE_D, SDL_SCANCODE_Q, SDL_SCANCODE_W, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE};
   for (int b = 0; b < 10; ++b)
-    if (k[buttons[b]]) bits |= 0x10u << b;
+    if (k[kButtonKeys[b]]) bits |= 0x10u << b;
   return bits;
 }
 
@@ -62,13 +108,8 @@ uint32_t controllerBits() {
   if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT) || ax < -kDeadZone) bits |= kLeft;
   if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || ax > kDeadZone) bits |= kRight;
   if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP) || ay < -kDeadZone) bits |= kUp;
-  static constexpr SDL_GameControllerButton buttons[10] = {
-      SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_X,
-      SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-      SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,
-      SDL_CONTROLLER_BUTTON_RIGHTSTICK};
   for (int b = 0; b < 10; ++b)
-    if (SDL_GameControllerGetButton(c, buttons[b])) bits |= 0x10u << b;
+    if (SDL_GameControllerGetButton(c, kPadButtons[b])) bits |= 0x10u << b;
   return bits;
 }
 
@@ -82,10 +123,16 @@ uint32_t scriptedBits() {
 
 void initInput(bool live) {
   gInput.live = live;
-  if (live) openFirstController();
+  gTapped = 0;
+  gEscTapped = false;
+  if (live) {
+    openFirstController();
+    SDL_AddEventWatch(watchPresses, nullptr);
+  }
 }
 
 void endInput() {
+  if (gInput.live) SDL_DelEventWatch(watchPresses, nullptr);
   closeController();
   gInput.live = false;
 }
@@ -108,7 +155,9 @@ int padState() {
   if (runOptions().scripted) return int(scriptedBits());
   if (!gInput.live) return 0;
   SDL_PumpEvents();
-  return int(keyboardBits() | controllerBits());
+  const uint32_t bits = keyboardBits() | controllerBits() | gTapped;
+  gTapped = 0;
+  return int(bits);
 }
 
 int keyDown(int key) {
@@ -117,7 +166,9 @@ int keyDown(int key) {
   if (!gInput.live) return 0;
   SDL_PumpEvents();
   const Uint8* k = SDL_GetKeyboardState(nullptr);
-  return (k && k[SDL_SCANCODE_ESCAPE]) ? 1 : 0;
+  const bool tapped = gEscTapped;
+  gEscTapped = false;
+  return ((k && k[SDL_SCANCODE_ESCAPE]) || tapped) ? 1 : 0;
 }
 
 namespace {
