@@ -36,8 +36,8 @@ uint32_t thumbColour(const AreaStyle& s, int kind) {
   if (kind == 22) return rgb(200, 48, 40);                        // spikes
   if (kind >= 1 && kind <= 8) return rgb(240, 208, 80);            // icon spots
   if (kind == 20 || kind == 23) return safeColour(s.wood[2]);      // platforms, crumbling floors
-  if (kind > 20) return safeColour(s.wall[3]);                     // solid
-  return safeColour(mixColour(s.sky[0], s.sky[1], 140));           // passable (hidden and secret too)
+  if (kind > 20) return safeColour(shadeColour(s.wall[1], 70));    // solid: dark, so the ways stand out
+  return safeColour(mixColour(s.wall[3], 0xF0F0F0, 110));          // passable (hidden and secret too)
 }
 
 }  // namespace
