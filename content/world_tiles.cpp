@@ -337,12 +337,12 @@ Canvas stepCell(const AreaStyle& s, int part) {  // 0 left, 1 middle, 2 right
 // A glowing crystal standing on a stone base; the cube overlay of kinds 3..5 bobs in front of it.
 Canvas crystalSpot(const AreaStyle& s, uint32_t glow, int h) {
   Canvas c(T, h);
-  int base = h - 8;
-  for (int r = 13; r > 0; r -= 3) {
+  int base = h - 8, maxR = h > T ? 13 : 10;
+  for (int r = maxR; r > 0; r -= 3) {
     uint32_t col = mixColour(s.sky[1], glow, 200 - r * 10);
     for (int y = -r; y <= r; ++y)
       for (int x = -r; x <= r; ++x)
-        if (x * x + y * y <= r * r && ((x + y) & 1) == 0) c.set(16 + x, base - 14 + y, safeColour(col));
+        if (x * x + y * y <= r * r && ((x + y) & 1) == 0) c.set(16 + x, base - maxR - 1 + y, safeColour(col));
   }
   c.fillRect(6, base, 20, 8, safeColour(s.wall[1]));
   c.fillRect(6, base, 20, 2, safeColour(s.wall[3]));
