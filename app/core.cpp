@@ -27,10 +27,6 @@ SceneFunction sceneFunctions[kSceneIds] = {
     fieldFrame,  // Field
 };
 
-void captureWholeScreen(plat::ImageHandle dst) {
-  plat::captureScreen(0, 0, plat::kScreenW, plat::kScreenH, dst);
-}
-
 }  // namespace
 
 void resetCore() {
@@ -148,12 +144,7 @@ int startUp() {
   plat::waitMs(400);
 
   // Logo out to black.
-  captureWholeScreen(core.screenCapture);
-  plat::clearScreen();
-  captureWholeScreen(core.transitionTarget);
-  crossFade(0);
-
-  captureWholeScreen(core.screenCapture);
+  fadeToBlack();
   core.transitionRequest = 2;
   core.suppressTransition = 0;
 

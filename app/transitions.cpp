@@ -36,3 +36,15 @@ void crossFade(int kind) {
   core.screenCapture = plat::createSurface(plat::kScreenW, plat::kScreenH);
   core.transitionTarget = plat::createSurface(plat::kScreenW, plat::kScreenH);
 }
+
+void captureWholeScreen(plat::ImageHandle dst) {
+  plat::captureScreen(0, 0, plat::kScreenW, plat::kScreenH, dst);
+}
+
+void fadeToBlack() {
+  captureWholeScreen(core.screenCapture);
+  plat::clearScreen();
+  captureWholeScreen(core.transitionTarget);
+  crossFade(0);
+  captureWholeScreen(core.screenCapture);
+}

@@ -24,10 +24,6 @@ void drawCentred(int y, const char* text, uint32_t colour) {
   plat::drawText((plat::kScreenW - plat::textWidth(text)) / 2, y, text, colour);
 }
 
-void captureWholeScreen(plat::ImageHandle dst) {
-  plat::captureScreen(0, 0, plat::kScreenW, plat::kScreenH, dst);
-}
-
 }  // namespace
 
 void resetTitle() { title = TitleState{}; }
@@ -36,11 +32,7 @@ void returnToTitle() {
   title.debugIniPresent = fileExists(dataPath("\\debug.ini"));
 
   // Fade what is on screen to black, then let the title fade in at the end of its first frame.
-  captureWholeScreen(core.screenCapture);
-  plat::clearScreen();
-  captureWholeScreen(core.transitionTarget);
-  crossFade(0);
-  captureWholeScreen(core.screenCapture);
+  fadeToBlack();
 
   core.transitionRequest = 1;
   core.suppressTransition = 0;
