@@ -1,6 +1,7 @@
 // Settings files with profile-string semantics over CP932 bytes: [section] and key names match
 // without regard to ASCII case, double-byte characters match exactly, spaces around names and
-// values are trimmed, a missing file, section or key gives the default.
+// values are trimmed, a value in matching quotes loses them, a missing file, section or key gives
+// the default.
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -130,7 +131,11 @@ int getProfileString(const char* section, const char* key, const char* def, char
   if (section && key && path && readLines(path, lines, crlf) && findSection(lines, section, header, end)) {
     for (size_t i = header + 1; i < end; ++i) {
       Line l = parse(lines[i]);
-      if (l.kind == Line::kKey && sameName(l.name, key)) return copyOut(l.value.p, l.value.n, out, size);
+      if (l.kind != Line::kKey || !sameName(l.name, key)) continue;
+      Span v = l.value;
+      // A value in a pair of matching quotes is read without them, as the Windows reader does.
+      if (v.n >= 2 && (v.p[0] == '"' || v.p[0] == '\'') && v.p[v.n - 1] == v.p[0]) v = {v.p + 1, v.n - 2};
+      return copyOut(v.p, v.n, out, size);
     }
   }
   Span d = trim(def, std::strlen(def));

@@ -59,13 +59,17 @@ class Ini : public Headless {
 TEST_F(Ini, ReadsWithProfileSemantics) {
   const std::string key = plat::utf8ToCp932("スクリーンモード");
   writeAll(dir / "config.ini", "; comment\r\n[Other]\r\nvolume=1\r\n[ Config ]\r\n  Volume  =  80 \r\n" + key +
-                                   "=1\r\n\r\n[Empty]\r\n[" + plat::utf8ToCp932("セーブ") + "]\r\nk=v\r\n");
+                                   "=1\r\nq1=\"80\"\r\nq2= 'a b' \r\nq3=\"\r\nq4=\"a'\r\n\r\n[Empty]\r\n[" +
+                                   plat::utf8ToCp932("セーブ") + "]\r\nk=v\r\n");
   struct Case { std::string sec, key, want; };
   const Case cases[] = {
       {"Config", "Volume", "80"},   {"CONFIG", "volume", "80"},  {"config", "VOLUME", "80"},
       {"Config", key, "1"},         {"Config", "missing", "DEF"}, {"Empty", "volume", "DEF"},
       {"Nowhere", "volume", "DEF"}, {"Other", "volume", "1"},
       {plat::utf8ToCp932("セーブ"), "k", "v"},  // its long-vowel mark's second byte is '['
+      // A value in a pair of matching quotes is read without them.
+      {"Config", "q1", "80"},       {"Config", "q2", "a b"},      {"Config", "q3", "\""},
+      {"Config", "q4", "\"a'"},
   };
   for (const Case& c : cases) EXPECT_EQ(get(c.sec.c_str(), c.key.c_str()), c.want) << c.sec << " / " << c.key;
   // Second bytes are compared exactly, though 0x58 and 0x78 look like 'X' and 'x'.
