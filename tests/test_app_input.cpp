@@ -93,6 +93,21 @@ TEST(ReadInput, LatchesSurviveScenesAndResetWithANewGame) {
   resetInputLatches();
   readInput();  // still held, but the latch was cleared
   EXPECT_EQ(input.act.actDecide, 1);
+
+  // Decide and cancel held across a scene switch stay quiet; a new game forgets both presses.
+  feedPad(B(0) | B(1));
+  readInput();
+  switchScene(Field);
+  readInput();
+  EXPECT_EQ(input.act.actDecide, 0);
+  EXPECT_EQ(input.act.actCancel, 0);
+  startNewGame();
+  EXPECT_EQ(input.decideLatch, 0);
+  EXPECT_EQ(input.cancelLatch, 0);
+  readInput();
+  EXPECT_EQ(input.act.actDecide, 1);
+  EXPECT_EQ(input.act.actCancel, 1);
+  resetCore();
 }
 
 TEST(SetInputLatches, SetsTheFiveHeldButtonLatches) {
