@@ -211,7 +211,7 @@ void updatePlayer() {
   bool riding = p.ridingObject != -1;
   int pose = -1;
   if (p.airDashTimer > 0) {
-    pose = 9;
+    setPose(9);  // at once: it ends a swing started in this frame, so the sword rule below skips
   } else if (p.swordPhase == 0) {
     if (p.dashState == 1) pose = 9;
     else if (p.airborne && !riding) pose = p.velY < 0 ? 2 : 3;

@@ -436,6 +436,20 @@ TEST_F(PlayerMovement, SwordStartNeedsTheItemMoreThan10MagicAndARelease) {
   }
 }
 
+TEST_F(PlayerMovement, AnAirDashStartedWithASwingCutsTheSwingAtOnce) {
+  progress.itemFlags[4] = progress.itemFlags[7] = progress.itemFlags[20] = 1;
+  press(0, true);
+  updatePlayer();
+  const double magic = progress.magic;
+  press(0, true, true, false, true);
+  updatePlayer();
+  EXPECT_EQ(player.pose, 9);
+  EXPECT_EQ(player.swordPhase, 0);
+  EXPECT_EQ(player.dashState, 2);
+  EXPECT_EQ(player.airDashTimer, 23);
+  EXPECT_NEAR(progress.magic, magic - 10.0 - 0.14, 1e-9);  // the swing's cost is spent all the same
+}
+
 TEST_F(PlayerMovement, DemoAutopilotRunsRightWhateverThePad) {
   player.demoPlay = 1;
   progress.life = 100;
