@@ -34,9 +34,14 @@ void awardEnemyDefeat(int enemySlot) {
   if (enemySlot < 0 || enemySlot >= kMaxEnemies) return;
   const EnemyRecord& e = pools.enemies[enemySlot];
   // Call point of the enemy side, which runs first: explosion, enemy counters, se_bom01, drop roll.
-  applyDefeatRewards(e.level, e.bossIndex);
-  // Call point of the boss side, for bossIndex >= 0: the boss-defeat sequence (256 frames), all
-  // enemies and enemy bullets off, spawning stopped in this map.
+  const int bossIndex = e.bossIndex;
+  applyDefeatRewards(e.level, bossIndex);
+  if (bossIndex < 0) return;
+  // Call point of the boss-defeat sequence (256 frames). The room empties and spawns no more.
+  clearPool(kPoolBullets);
+  clearPool(kPoolEnemies);
+  for (int32_t& s : world.spawnable) s = 0;
+  world.spawnTimer = 0;
 }
 
 void regenerateMagic() {

@@ -61,6 +61,35 @@ TEST_F(PlayerRules, DrainRingAndBossFlagWorkWithoutExperience) {
   EXPECT_EQ(progress.magic, 128.0);
 }
 
+TEST_F(PlayerRules, DefeatingABossEmptiesTheRoomAndStopsSpawning) {
+  struct { const char* name; int bossIndex; bool empties; } cases[] = {
+      {"ordinary enemy", -1, false},
+      {"boss", 4, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (int i = 0; i < 3; ++i) pools.enemies[i] = EnemyRecord{10, 0, 0, 0.0, 0.0, 5, -1};
+    pools.enemies[1].bossIndex = c.bossIndex;
+    pools.enemyCount = 3;
+    pools.spawnedCount = 2;
+    pools.bullets[7].active = 1;
+    pools.enemyBulletCount = 1;
+    for (int32_t& s : world.spawnable) s = 1;
+    world.spawnTimer = 17;
+    awardEnemyDefeat(1);
+    EXPECT_EQ(progress.bossFlags[4], c.empties ? 1 : 0);
+    EXPECT_EQ(pools.enemies[0].life, c.empties ? 0 : 10);
+    EXPECT_EQ(pools.enemies[2].life, c.empties ? 0 : 10);
+    EXPECT_EQ(pools.enemyCount, c.empties ? 0 : 3);
+    EXPECT_EQ(pools.spawnedCount, c.empties ? 0 : 2);
+    EXPECT_EQ(pools.bullets[7].active, c.empties ? 0 : 1);
+    EXPECT_EQ(pools.enemyBulletCount, c.empties ? 0 : 1);
+    for (int32_t s : world.spawnable) EXPECT_EQ(s, c.empties ? 0 : 1);
+    EXPECT_EQ(world.spawnTimer, c.empties ? 0 : 17);
+  }
+}
+
 TEST_F(PlayerRules, RegenerateMagic) {
   struct Case {
     const char* name;
