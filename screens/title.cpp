@@ -38,6 +38,8 @@ void returnToTitle() {
   core.suppressTransition = 0;
   core.scene = TitleMenu;
   core.currentSaveSlot = 0;
+  // The title's track replaces the field music: forget the area track so the next room starts its own.
+  music.areaMusicName.assign("");
   playMusic(0, "BGM_Title.mp3");
 }
 

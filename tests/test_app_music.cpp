@@ -1,6 +1,7 @@
 // playMusic's two modes and the area loader's music change rule.
 #include <gtest/gtest.h>
 
+#include "app/core.h"
 #include "app/music.h"
 #include "test_app_support.h"
 
@@ -86,6 +87,17 @@ TEST_F(AppMusic, LeavingAShopRestartsTheAreaTrack) {
   playMusic(0, "BGM_Shop.mp3");
   plat::stopSound(music.musicHandle);
   playMusic(1, nullptr);  // mode 1 always reloads
+  EXPECT_TRUE(playing());
+  EXPECT_STREQ(music.areaMusicName.c_str(), "A.mp3");
+}
+
+TEST_F(AppMusic, TheTitleDoesNotCarryIntoTheNextGamesFirstRoom) {
+  track("A.mp3");
+  track("BGM_Title.mp3");
+  changeAreaMusic("A.mp3");
+  returnToTitle();
+  plat::stopSound(music.musicHandle);  // so that only a fresh start of the area track plays
+  changeAreaMusic("A.mp3");            // the next game starts in a room with the same track as before
   EXPECT_TRUE(playing());
   EXPECT_STREQ(music.areaMusicName.c_str(), "A.mp3");
 }
