@@ -314,7 +314,7 @@ TEST_F(Rooms, LeavingThroughAnEdgeLoadsTheNeighbour) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(load(c.from), 0);
     player = PlayerState{};
-    player.ridingObject = -1;
+    player.ridingObject = 2;  // a platform of the room being left
     player.airborne = 1;
     player.velY = 5.0;
     player.shotCooldown = 9;
@@ -333,6 +333,7 @@ TEST_F(Rooms, LeavingThroughAnEdgeLoadsTheNeighbour) {
       EXPECT_EQ(world.mapId, idBefore);
       EXPECT_EQ(pools.playerShotCount, 1);
       EXPECT_EQ(player.shotCooldown, 9);
+      EXPECT_EQ(player.ridingObject, 2);
       continue;
     }
     EXPECT_STREQ(progress.currentMapName.c_str(), c.to);
@@ -344,6 +345,7 @@ TEST_F(Rooms, LeavingThroughAnEdgeLoadsTheNeighbour) {
     EXPECT_EQ(pools.effectCount, 0);
     EXPECT_EQ(player.shotCooldown, 0);
     EXPECT_EQ(player.shotRequest, 0);
+    EXPECT_EQ(player.ridingObject, -1);  // the new room's platforms are not under the feet
     if (c.wantY == 1472) {  // entering from below: already rising, nothing left to spend
       EXPECT_EQ(player.velY, -13.0);
       EXPECT_EQ(player.airborne, 1);

@@ -195,6 +195,8 @@ int loadArea() {
   world.boxCount = 0;
   std::memset(world.movingObjects, 0, sizeof world.movingObjects);
   world.movingObjectCount = 0;
+  // Nobody stands on the old room's platforms; a room without any would never clear this.
+  player.ridingObject = -1;
   clearPool(kPoolTimedTiles);
   world.movingObjectTimer = 0;
 
