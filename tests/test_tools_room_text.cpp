@@ -212,6 +212,7 @@ TEST(RoomText, EveryShippedRoomRoundTrips) {
       expectRoundTrip(b);
       ++seen;
     }
+  EXPECT_GT(seen, 0) << "no room texts under " << rooms;  // a moved folder must not pass silently
   RecordProperty("rooms", seen);
 }
 
