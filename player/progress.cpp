@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "player/damage.h"
 #include "player/player_draw.h"
+#include "screens/hud.h"
 #include "world/world_state.h"
 
 GameProgress progress;
@@ -105,5 +106,6 @@ void startNewGame() {
   setPose(0);
   resetWorld();
   resetGameOver();
+  resetHud();  // no enemy life bar left over from the last run
   resetInputLatches();
 }

@@ -36,6 +36,8 @@ int drawDigits(int x, int y, int value, int digits, const plat::ImageHandle* fon
 
 }  // namespace
 
+void resetHud() { hud = HudState{}; }
+
 void drawHudNumber(int field) {
   const GameProgress& g = progress;
   const bool menu = hud.hudInMenu == 1;

@@ -8,5 +8,6 @@ struct HudState {
 };
 extern HudState hud;
 
+void resetHud();  // start values: field layout, no enemy life bar
 void drawHud();
 void drawHudNumber(int field);

@@ -56,6 +56,20 @@ TEST_F(PlayerHud, EnemyBarScalesLongLivesTo439Pixels) {
   }
 }
 
+TEST_F(PlayerHud, ANewGameShowsNoEnemyBarOfTheLastRun) {
+  res.st_status3 = solid(8, 8, 0xFFFFFF);
+  hud.enemyBarTimer = 200;
+  hud.enemyBarMax = 300;
+  hud.enemyBarLife = 120;
+  hud.hudInMenu = 1;
+  startNewGame();
+  plat::clearScreen();
+  drawHud();
+  EXPECT_EQ(at(146, 454), 0u);
+  EXPECT_EQ(hud.enemyBarTimer, 0);
+  EXPECT_EQ(hud.hudInMenu, 0);
+}
+
 TEST_F(PlayerHud, EnemyNumbersOnlyAbove51MaximumLife) {
   plat::ImageHandle digit = solid(7, 9, 0xFFFFFF);
   for (plat::ImageHandle& h : res.st_font2) h = digit;
