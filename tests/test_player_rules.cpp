@@ -297,8 +297,11 @@ TEST_F(PlayerRules, PoseTablesAndTheGetUpStep) {
   setPose(1);
   EXPECT_EQ(player.poseCells[0], 3);
   EXPECT_EQ(player.loopFromOne, 0);
+  drawPlayer();
+  drawPlayer();
   setPose(1);  // the same pose changes nothing
-  EXPECT_EQ(player.animTick, 0);
+  EXPECT_EQ(player.animTick, 2);
+  EXPECT_EQ(player.animStep, 0);
 }
 
 TEST_F(PlayerRules, SwordSwingEnds) {
