@@ -54,6 +54,13 @@ void endAtFrameLimit() {
   std::exit(0);
 }
 
+std::string absolutePath(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(path, ec);
+  return ec ? path : p.string();
+}
+
 std::string defaultDataDir() {
   namespace fs = std::filesystem;
   std::string here = plat::currentDirectory();
@@ -128,6 +135,9 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(dataDir, ec)) return fail("--data: '" + dataDir + "' is not a directory");
   }
 
+  // Output paths are fixed now: start-up may enter the data folder.
+  for (auto& shot : opts.shots) shot.second = absolutePath(shot.second);
+  stateOutPath = absolutePath(stateOutPath);
   plat::setRunOptions(opts);
   plat::setFrameLimitHandler(endAtFrameLimit);
   setProgramDirectory(dataDir);

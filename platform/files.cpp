@@ -111,6 +111,8 @@ std::string currentDirectory() {
   return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
 }
 
+int changeDirectory(const std::string& utf8Dir) { return chdir(utf8Dir.c_str()) == 0 ? 0 : -1; }
+
 std::string executableDir() {
   char buf[4096];
   const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);

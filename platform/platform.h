@@ -141,5 +141,6 @@ int writeProfileString(const char* section, const char* key, const char* value, 
 // Program directory (the current directory stand-in) and the folder of the executable (UTF-8).
 std::string currentDirectory();
 std::string executableDir();
+int changeDirectory(const std::string& utf8Dir);  // 0 ok
 
 }  // namespace plat

@@ -101,16 +101,17 @@ class AppCommandLine : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  ProgramRun lumi(const std::string& args) {
+  ProgramRun lumi(const std::string& args, const fs::path& from = fs::path()) {
     const fs::path err = dir / "stderr.txt";
     std::string cmd = std::string(LUMI_EXE) + " " + args + " >/dev/null 2>" + err.string();
+    if (!from.empty()) cmd = "cd '" + from.string() + "' && " + cmd;
     int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(err)};
   }
 
   // A data folder that shares the generated pack's files and has its own save/ and debug.ini.
-  fs::path ownDataFolder() {
-    const fs::path data = dir / "data-dir";
+  fs::path ownDataFolder(const std::string& name = "data-dir") {
+    const fs::path data = dir / name;
     fs::create_directories(data / "save");
     for (const char* sub : {"data", "sound", "map", "text"})
       if (fs::exists(fs::path(LUMI_PACK_DIR) / sub)) fs::create_directory_symlink(fs::path(LUMI_PACK_DIR) / sub, data / sub);
@@ -158,17 +159,22 @@ TEST_F(AppCommandLine, EscOnTheTitleEndsTheProgram) {
 }
 
 TEST_F(AppCommandLine, DeveloperStartEntersTheField) {
-  const fs::path data = ownDataFolder();
-  writeIni(data / "debug.ini",
-           "[DebugUse]\ndebug.iniを使用するか=1\n[MapData]\nマップファイル=Practice_1-1\nX座標=4\nY座標=11\n"
-           "[PlayerData]\nレベル=3\nライフポイント=200\nマジックポイント=150\n");
-  ProgramRun r = lumi("--data " + data.string() + " --headless --frames 90 --state-out " + (dir / "s.json").string());
-  ASSERT_EQ(r.code, 0) << r.err;
-  const std::string state = slurp(dir / "s.json");
-  ASSERT_TRUE(JsonCheck{state}.whole());
-  for (const char* key : {"\"scene\":1,", "\"currentMapName\":\"Practice_1-1\"", "\"maxLife\":200,",
-                          "\"level\":3,", "\"lifeTrail\":200,"})
-    EXPECT_NE(state.find(key), std::string::npos) << key << "\n" << state.substr(0, 300);
+  // The second folder's name has a letter CP932 cannot spell; the state file is named relative to
+  // where the program was started.
+  for (const char* folder : {"data-dir", "caf\xC3\xA9-\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF"}) {
+    const fs::path data = ownDataFolder(folder);
+    writeIni(data / "debug.ini",
+             "[DebugUse]\ndebug.iniを使用するか=1\n[MapData]\nマップファイル=Practice_1-1\nX座標=4\nY座標=11\n"
+             "[PlayerData]\nレベル=3\nライフポイント=200\nマジックポイント=150\n");
+    fs::remove(dir / "s.json");
+    ProgramRun r = lumi("--data '" + data.string() + "' --headless --frames 90 --state-out s.json", dir);
+    ASSERT_EQ(r.code, 0) << folder << r.err;
+    const std::string state = slurp(dir / "s.json");
+    ASSERT_TRUE(JsonCheck{state}.whole()) << folder;
+    for (const char* key : {"\"scene\":1,", "\"currentMapName\":\"Practice_1-1\"", "\"maxLife\":200,",
+                            "\"level\":3,", "\"lifeTrail\":200,"})
+      EXPECT_NE(state.find(key), std::string::npos) << folder << " " << key << "\n" << state.substr(0, 300);
+  }
 }
 
 TEST_F(AppCommandLine, BadOptionsAndScriptsExitTwoWithOneLine) {
