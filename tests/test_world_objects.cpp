@@ -140,6 +140,20 @@ TEST_F(Objects, NoRideWhileRisingOrOnAnAbsentPlatform) {
   EXPECT_EQ(player.ridingObject, -1);
   EXPECT_EQ(player.playerYf, 900.0);
   EXPECT_EQ(player.playerXf, 300.0);
+
+  // Standing on tile floor beside a platform: it takes nobody aboard, but keeps a rider it has.
+  for (int riding : {-1, 0}) {
+    SCOPED_TRACE(riding);
+    SetUp();
+    cell(9, 30) = 30;  // floor under the left foot
+    add(320, 960, 1);
+    player.playerXf = 300.0;
+    player.playerYf = 896.0;
+    player.ridingObject = riding;
+    updateMovingObjects();
+    EXPECT_EQ(player.ridingObject, riding);
+    EXPECT_EQ(player.playerXf, riding == -1 ? 300.0 : 302.0);
+  }
 }
 
 }  // namespace
