@@ -1,5 +1,6 @@
 // The room compiler: text -> bytes -> text -> bytes gives the same bytes; errors name their line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -217,7 +218,7 @@ TEST(RoomText, EveryShippedRoomRoundTrips) {
 }
 
 TEST(RoomTool, BuildDumpAndErrorsFromTheCommandLine) {
-  const fs::path dir = fs::temp_directory_path() / "lumi_tools_room_cli";
+  const fs::path dir = fs::temp_directory_path() / ("lumi_tools_room_cli_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "a.txt") << "legend # 1\nbox 2 3 4\ngrid\n" << std::string(78, '#') << "\n"
