@@ -1,5 +1,6 @@
 // The headless program as outside checks run it: exact replays, Esc on the title, a developer
 // start, and the one-line errors with exit code 2.
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -95,7 +96,8 @@ class AppCommandLine : public ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("lumi_cmd_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("lumi_cmd_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

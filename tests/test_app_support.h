@@ -1,5 +1,6 @@
 // Shared by the application-core tests: a headless library, a scratch data folder, scripted pads.
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,7 +44,8 @@ class HeadlessApp : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = fs::temp_directory_path() /
-          ("lumi_app_" + std::string(info->test_suite_name()) + "_" + info->name());
+          ("lumi_app_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     plat::RunOptions o;

@@ -1,5 +1,6 @@
 // Shared by the platform tests: a headless library and a scratch folder.
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +19,8 @@ class Headless : public ::testing::Test {
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / ("lumi_plat_" + std::string(info->test_suite_name()) + "_" + info->name());
+    dir = fs::temp_directory_path() / ("lumi_plat_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                                       std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     plat::RunOptions o;

@@ -2,6 +2,7 @@
 // a scripted pad, then the state file and screenshots it leaves behind. Positions come from the
 // room texts in content/rooms, so a redesigned room moves the scenario with it.
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -176,7 +177,7 @@ class Scenario : public ::testing::Test {
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / ("lumi_scen_" + std::string(info->name()));
+    dir = fs::temp_directory_path() / ("lumi_scen_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
