@@ -88,10 +88,10 @@ void runFrame() {
 int startUp() {
   // The program directory: every path is baseDir + a relative path.
   const std::string dir = programDirectory.empty() ? plat::currentDirectory() : programDirectory;
-  std::string cp932Dir = plat::utf8ToCp932(dir);
+  const std::string cp932Dir = plat::utf8ToCp932(dir);
   // A folder whose name CP932 cannot spell is entered instead, and paths stay relative to it.
-  if (plat::cp932ToUtf8(cp932Dir) != dir && plat::changeDirectory(dir) == 0) cp932Dir = ".";
-  baseDir.assign(cp932Dir.c_str());
+  const bool entered = plat::cp932ToUtf8(cp932Dir) != dir && plat::changeDirectory(dir) == 0;
+  baseDir.assign(entered ? "." : cp932Dir.c_str());
 
   resetSettings();
   readConfig();
