@@ -59,8 +59,20 @@ void applyFullscreen() {
   if (gWin.window) SDL_SetWindowFullscreen(gWin.window, gWin.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+// True when the environment names no display server, so that trying one would only print noise.
+bool noDisplayNamed() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return !(asked && *asked) && !(x11 && *x11) && !(wayland && *wayland);
+}
+
 int openWindow() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (noDisplayNamed()) {
+    gWin.error = "no display available; run with --headless";
+    return -1;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     gWin.error = std::string("cannot open a display (") + SDL_GetError() + "); run with --headless";
     return -1;

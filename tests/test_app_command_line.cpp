@@ -103,9 +103,9 @@ class AppCommandLine : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  ProgramRun lumi(const std::string& args, const fs::path& from = fs::path()) {
+  ProgramRun lumi(const std::string& args, const fs::path& from = fs::path(), const std::string& prefix = "") {
     const fs::path err = dir / "stderr.txt";
-    std::string cmd = std::string(LUMI_EXE) + " " + args + " >/dev/null 2>" + err.string();
+    std::string cmd = prefix + std::string(LUMI_EXE) + " " + args + " >/dev/null 2>" + err.string();
     if (!from.empty()) cmd = "cd '" + from.string() + "' && " + cmd;
     int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(err)};
@@ -189,6 +189,14 @@ TEST_F(AppCommandLine, DeveloperStartEntersTheField) {
                             "\"level\":3,", "\"lifeTrail\":200,"})
       EXPECT_NE(state.find(key), std::string::npos) << folder << " " << key << "\n" << state.substr(0, 300);
   }
+}
+
+TEST_F(AppCommandLine, NoDisplayGivesOneLineThatSuggestsHeadless) {
+  ProgramRun r = lumi(std::string("--data ") + LUMI_PACK_DIR + " --frames 5",
+                      fs::path(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
 }
 
 TEST_F(AppCommandLine, BadOptionsAndScriptsExitTwoWithOneLine) {
