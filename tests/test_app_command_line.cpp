@@ -1,6 +1,5 @@
 // The headless program as outside checks run it: exact replays, Esc on the title, a developer
 // start, and the one-line errors with exit code 2.
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "test_app_support.h"
+#include "test_scratch.h"
 
 namespace {
 
@@ -95,11 +95,7 @@ class AppCommandLine : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("lumi_cmd_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = freshScratchDir("lumi_cmd_");
   }
   void TearDown() override { fs::remove_all(dir); }
 

@@ -1,6 +1,5 @@
 // Shared by the application-core tests: a headless library, a scratch data folder, scripted pads.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "app/resources.h"
 #include "app/settings.h"
 #include "platform/platform.h"
+#include "test_scratch.h"
 
 namespace apptest {
 
@@ -42,12 +42,7 @@ class HeadlessApp : public ::testing::Test {
   fs::path dir;
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() /
-          ("lumi_app_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = freshScratchDir("lumi_app_");
     plat::RunOptions o;
     o.headless = true;
     plat::setRunOptions(o);

@@ -1,6 +1,5 @@
 // Shared by the platform tests: a headless library and a scratch folder.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "test_scratch.h"
 
 namespace plattest {
 
@@ -18,11 +18,7 @@ class Headless : public ::testing::Test {
   fs::path dir;
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / ("lumi_plat_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                                       std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = freshScratchDir("lumi_plat_");
     plat::RunOptions o;
     o.headless = true;
     plat::setRunOptions(o);

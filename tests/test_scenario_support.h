@@ -2,7 +2,6 @@
 // a scripted pad, then the state file and screenshots it leaves behind. Positions come from the
 // room texts in content/rooms, so a redesigned room moves the scenario with it.
 #pragma once
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "test_scratch.h"
 
 namespace scentest {
 
@@ -176,10 +176,7 @@ class Scenario : public ::testing::Test {
   int runs = 0;
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / ("lumi_scen_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = freshScratchDir("lumi_scen_");
   }
   void TearDown() override {
     if (!HasFailure()) fs::remove_all(dir);

@@ -1,7 +1,6 @@
 // A headless library, a scratch data folder as baseDir, and rooms written with the room compiler.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "tools/lib/room_text.h"
 #include "world/area.h"
 #include "world/world_state.h"
+#include "test_scratch.h"
 
 namespace worldtest {
 
@@ -49,11 +49,7 @@ class WorldFixture : public ::testing::Test {
     o.headless = true;
     plat::setRunOptions(o);
     ASSERT_EQ(plat::initLibrary(), 0) << plat::lastError();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps two test runs at once (two build folders) out of each other's files.
-    dir = fs::temp_directory_path() / ("lumi_world_" + std::string(info->test_suite_name()) + "_" + info->name() +
-                                       "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    dir = freshScratchDir("lumi_world_");
     for (const char* sub : {"map", "data", "sound", "save", "text"}) fs::create_directories(dir / sub);
     baseDir.assign(plat::utf8ToCp932(dir.string()).c_str());
     stopMusic();
