@@ -1,5 +1,5 @@
 // The default save/config.ini of a fresh installation (CP932, profile-file layout).
-#include <cstdio>
+#include <filesystem>
 #include <string>
 #include "content/content.h"
 #include "platform/platform.h"
@@ -14,9 +14,9 @@ int generateSettings(const PackPaths& p) {
   std::string text = "[Config]\n";
   for (const char* l : kLines) text += std::string(l) + "\n";
   std::string bytes = plat::utf8ToCp932(text);
-  std::string path = p.out + "/save/config.ini";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return 1;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return (std::fclose(f) == 0 && ok) ? 0 : 1;
+  const std::string path = p.out + "/save/config.ini";
+  // A pack made again over an installation keeps the player's own settings.
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return 0;
+  return plat::writeFileAtomic(plat::utf8ToCp932(path).c_str(), bytes.data(), bytes.size()) == 0 ? 0 : 1;
 }
