@@ -43,10 +43,7 @@ class HeadlessApp : public ::testing::Test {
 
   void SetUp() override {
     dir = freshScratchDir("lumi_app_");
-    plat::RunOptions o;
-    o.headless = true;
-    plat::setRunOptions(o);
-    ASSERT_EQ(plat::initLibrary(), 0) << plat::lastError();
+    ASSERT_EQ(startHeadlessLibrary(), 0) << plat::lastError();
     resetCore();
     core.screenCapture = plat::createSurface(plat::kScreenW, plat::kScreenH);
     core.transitionTarget = plat::createSurface(plat::kScreenW, plat::kScreenH);

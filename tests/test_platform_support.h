@@ -19,10 +19,7 @@ class Headless : public ::testing::Test {
 
   void SetUp() override {
     dir = freshScratchDir("lumi_plat_");
-    plat::RunOptions o;
-    o.headless = true;
-    plat::setRunOptions(o);
-    ASSERT_EQ(plat::initLibrary(), 0) << plat::lastError();
+    ASSERT_EQ(startHeadlessLibrary(), 0) << plat::lastError();
   }
 
   void TearDown() override {

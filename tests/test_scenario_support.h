@@ -218,10 +218,7 @@ class Scenario : public ::testing::Test {
 // Pixels of a written screenshot, 0x00RRGGBB, row-major 640 x 480 (empty when unreadable).
 inline std::vector<uint32_t> screenshotPixels(const fs::path& png) {
   std::vector<uint32_t> px;
-  plat::RunOptions o;
-  o.headless = true;
-  plat::setRunOptions(o);
-  if (plat::initLibrary() != 0) return px;
+  if (startHeadlessLibrary() != 0) return px;
   const plat::ImageHandle img = plat::loadImage(plat::utf8ToCp932(png.string()).c_str());
   int w = 0, h = 0, pitch = 0;
   if (const uint32_t* p = img > 0 ? plat::imagePixels(img, &w, &h, &pitch) : nullptr) {

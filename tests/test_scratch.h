@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/platform.h"
+
 inline std::filesystem::path freshScratchDir(const std::string& prefix) {
   namespace fs = std::filesystem;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -15,4 +17,12 @@ inline std::filesystem::path freshScratchDir(const std::string& prefix) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
+}
+
+// Starts the library headless with the default seed; 0 on success, like initLibrary.
+inline int startHeadlessLibrary() {
+  plat::RunOptions o;
+  o.headless = true;
+  plat::setRunOptions(o);
+  return plat::initLibrary();
 }

@@ -45,10 +45,7 @@ class WorldFixture : public ::testing::Test {
 
   void SetUp() override {
     resetWorld();  // releases the pictures of the previous library before it is restarted
-    plat::RunOptions o;
-    o.headless = true;
-    plat::setRunOptions(o);
-    ASSERT_EQ(plat::initLibrary(), 0) << plat::lastError();
+    ASSERT_EQ(startHeadlessLibrary(), 0) << plat::lastError();
     dir = freshScratchDir("lumi_world_");
     for (const char* sub : {"map", "data", "sound", "save", "text"}) fs::create_directories(dir / sub);
     baseDir.assign(plat::utf8ToCp932(dir.string()).c_str());
