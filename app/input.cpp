@@ -2,7 +2,6 @@
 #include "app/input.h"
 
 #include "platform/platform.h"
-#include "player/progress.h"
 
 InputState input;
 
@@ -43,16 +42,17 @@ void readInput() {
 }
 
 void setInputLatches(int32_t v) {
-  player.shotLatch = v;
-  player.jumpLatch = v;
-  player.shotChangeLatch = v;
-  player.swordLatch = v;
-  player.dashLatch = v;
+  input.shotLatch = v;
+  input.jumpLatch = v;
+  input.shotChangeLatch = v;
+  input.swordLatch = v;
+  input.dashLatch = v;
 }
 
 void resetInputLatches() {
   input.decideLatch = 0;
   input.cancelLatch = 0;
+  setInputLatches(0);
 }
 
 void resetInput() {

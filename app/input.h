@@ -19,10 +19,13 @@ struct InputState {
   ActionState act{};
   ButtonMapping mapping{};
   int32_t decideLatch = 0, cancelLatch = 0;
+  // The five held-button latches of player control: 1 = that button was already consumed, so a
+  // new action needs a release first. Kept here because every scene switch sets them.
+  int32_t shotLatch = 0, jumpLatch = 0, shotChangeLatch = 0, swordLatch = 0, dashLatch = 0;
 };
 extern InputState input;
 
 void readInput();
 void setInputLatches(int32_t v);
-void resetInputLatches();  // decide and cancel latches to 0 (new game)
+void resetInputLatches();  // all seven latches to 0 (new game)
 void resetInput();         // pad, actions, latches and the built-in mapping

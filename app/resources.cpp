@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "app/text_buffer.h"
-#include "player/progress.h"
 
 Resources res;
 
@@ -58,13 +57,7 @@ const struct {
     {"se_shopopen", &Resources::se_shopopen},
 };
 
-// A catalogue picture: a sheet of count cells (columns x rows of w x h), or a single picture
-// when count is 0.
-struct PictureEntry {
-  const char* file;
-  int count, columns, rows, w, h;
-  plat::ImageHandle* out;
-};
+}  // namespace
 
 void loadPicture(const PictureEntry& e) {
   TextBuffer path = dataPath(e.file);
@@ -72,17 +65,13 @@ void loadPicture(const PictureEntry& e) {
   else plat::loadImageStrip(path.c_str(), e.count, e.columns, e.rows, e.w, e.h, e.out);
 }
 
-void release(plat::ImageHandle* cells, int count) {
+void releasePicture(plat::ImageHandle* cells, int count) {
   for (int i = 0; i < count; ++i) {
     if (cells[i] > 0) plat::deleteImage(cells[i]);
     cells[i] = -1;
   }
 }
 
-template <int N>
-constexpr int cellsOf(plat::ImageHandle (&)[N]) { return N; }
-
-}  // namespace
 
 void resetResources() {
   // The record is nothing but handles.
@@ -167,29 +156,6 @@ void loadNeedleTrapPicture() {
   // \data\enemy_ニードルトラップ.png
   TextBuffer path = dataPath("\\data\\enemy_\203j\201[\203h\203\213\203g\203\211\203b\203v.png");
   res.enemy_needle_trap = plat::loadImage(path.c_str());
-}
-
-void reloadEquipmentPictures() {
-  const int32_t charge = progress.chargeShotLevel();
-  release(res.ef_chargeshot1, cellsOf(res.ef_chargeshot1));
-  release(res.ef_charge1, cellsOf(res.ef_charge1));
-  const char* shot = charge <= 3 ? "\\data\\ef_chargeshot1.bmp"
-                     : charge <= 7 ? "\\data\\ef_chargeshot2.bmp"
-                                   : "\\data\\ef_chargeshot3.bmp";
-  loadPicture({shot, 4, 4, 1, 128, 64, res.ef_chargeshot1});
-  if (charge <= 3) loadPicture({"\\data\\ef_charge1.bmp", 15, 5, 3, 64, 64, res.ef_charge1});
-  else loadPicture({"\\data\\ef_charge2.bmp", 15, 5, 3, 96, 96, res.ef_charge1});
-
-  release(res.pat_player_sword, cellsOf(res.pat_player_sword));
-  release(res.pat_player_sword_jump, cellsOf(res.pat_player_sword_jump));
-  release(res.pat_player_sword_squats, cellsOf(res.pat_player_sword_squats));
-  const bool drain = progress.itemFlags[21] == 1;  // the drain blade has its own look
-  loadPicture({drain ? "\\data\\pat_player_sword2.png" : "\\data\\pat_player_sword1.png", 8, 2, 4, 128,
-               64, res.pat_player_sword});
-  loadPicture({drain ? "\\data\\pat_player_sword_jump2.png" : "\\data\\pat_player_sword_jump1.png", 8, 2,
-               4, 96, 64, res.pat_player_sword_jump});
-  loadPicture({drain ? "\\data\\pat_player_sword_squats2.png" : "\\data\\pat_player_sword_squats1.png", 8,
-               2, 4, 96, 64, res.pat_player_sword_squats});
 }
 
 void playSe(plat::SoundHandle h) { plat::playSound(h, 1, 1); }

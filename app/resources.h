@@ -40,8 +40,19 @@ extern Resources res;
 constexpr int kSoundCount = 38;
 plat::SoundHandle* catalogueSound(int i);
 
+// A catalogue picture: a sheet of count cells (columns x rows of w x h), or a single picture
+// when count is 0.
+struct PictureEntry {
+  const char* file;
+  int count, columns, rows, w, h;
+  plat::ImageHandle* out;
+};
+void loadPicture(const PictureEntry& e);
+void releasePicture(plat::ImageHandle* cells, int count);  // deletes the cells, handles to -1
+template <int N>
+constexpr int cellsOf(plat::ImageHandle (&)[N]) { return N; }
+
 void loadCatalogue();              // pictures then sounds, in catalogue order
-void reloadEquipmentPictures();    // charge and sword sheets for the current equipment
 void playSe(plat::SoundHandle h);  // background mode from the start
 void loadNeedleTrapPicture();      // res.enemy_needle_trap
 void resetResources();             // every handle to -1

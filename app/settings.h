@@ -12,10 +12,11 @@ extern Settings settings;
 
 void readConfig();        // fills settings and input.mapping from \save\config.ini (only if it exists)
 void writeConfig();       // writes all thirteen keys in order
-int readDebugIni();       // 1 when debug.ini is in use (applied to the records), else 0
 enum VolumeScope { kVolumeMenu = 0, kVolumeAll = 1 };
 void applyVolume(int v, VolumeScope scope);
 int volumeTo255(int v);   // v * 255 / 100
 void resetSettings();     // the built-in settings and button mapping (no config.ini)
+// The number a settings file holds under section/key, read as leadingInt (def when missing).
+int32_t readInt(const char* section, const char* key, const char* def, const char* path);
 // The leading decimal integer of a text (white space, sign, digits); 0 when there is none.
 int32_t leadingInt(const char* text);

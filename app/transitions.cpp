@@ -2,18 +2,7 @@
 #include "app/transitions.h"
 
 #include "app/core.h"
-#include "app/input.h"
 #include "platform/platform.h"
-
-namespace {
-
-void presentFrame() {
-  plat::flipScreen();
-  paceFrame();
-  readInput();
-}
-
-}  // namespace
 
 void crossFade(int kind) {
   const int step = kind == 0 ? 8 : kind == 3 ? 32 : 16;
@@ -24,11 +13,11 @@ void crossFade(int kind) {
     plat::drawImage(0, 0, core.screenCapture, 0);
     plat::setBlendMode(plat::kBlendAlpha, a);
     plat::drawImage(0, 0, core.transitionTarget, 0);
-    presentFrame();
+    presentModalFrame();
   }
   plat::setBlendMode(plat::kBlendNone, 0);
   plat::drawImage(0, 0, core.transitionTarget, 0);
-  presentFrame();
+  presentModalFrame();
 
   // Fresh blank surfaces, so nobody fades from a stale picture.
   plat::deleteImage(core.screenCapture);

@@ -8,10 +8,13 @@
 #include "app/input.h"
 #include "app/resources.h"
 #include "platform/platform.h"
-#include "player/progress.h"
+#include "player/sword.h"
+#include "screens/new_game.h"
+#include "screens/startup.h"
+#include "state/progress.h"
 #include "world/area.h"
-#include "world/field.h"
-#include "world/world_state.h"
+#include "screens/field_frame.h"
+#include "state/world_state.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ bool enterRoom(const char* room, int x, int y) {
     plat::setRunOptions(o);
     if (plat::initLibrary() != 0) return false;
     baseDir.assign(plat::utf8ToCp932(LUMI_PACK_DIR).c_str());
+    installGameServices();
     loadCatalogue();
     reloadEquipmentPictures();
     up = true;

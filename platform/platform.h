@@ -33,17 +33,11 @@ int initLibrary();   // 0 ok, -1 failure (e.g. no display without --headless)
 void endLibrary();
 int pumpMessages();  // 0 ok, -1 when the window was closed or the library failed
 void setWindowTitle(const char* cp932);
-void setWindowClassName(const char* name);
-void setWindowIcon(int resourceId);
-void setGraphicsMode(int w, int h, int bpp, int hz);
 void setWindowed(int windowed);  // 1 window, 0 full screen
-void setLogging(int on);
-void setUseHardware3D(int on);
 const char* lastError();  // text of the last initLibrary failure
 
 // ---- Drawing ----
 enum BlendMode { kBlendNone = 0, kBlendAlpha = 1, kBlendAdd = 2, kBlendSub = 3 };
-void setDrawTarget(int backBuffer);  // only the back buffer exists; kept for the start-up order
 void setTransparentColour(int r, int g, int b);
 void clearScreen();  // the whole back buffer to black, whatever the clip area
 void flipScreen();  // presents the back buffer; counts presented frames (--frames, --screenshot)
@@ -85,7 +79,6 @@ int savePng(const char* utf8Path, const uint32_t* px, int w, int h);  // 0 ok
 
 // ---- Text (IPAGothic, edged, size 18 unless set) ----
 void setFontType(int edged);
-void setFont(const char* cp932Face);
 void setTextSize(int size);
 // Edged text: the 1-pixel edge box starts at (x, y) and the glyphs one pixel in; honours blending.
 void drawText(int x, int y, const char* cp932, uint32_t colour, uint32_t edgeColour = 0);

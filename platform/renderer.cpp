@@ -255,7 +255,6 @@ using namespace detail;
 
 uint32_t* backBuffer() { return gDraw.back; }
 
-void setDrawTarget(int) {}
 
 void setTransparentColour(int r, int g, int b) { gDraw.key = colour(r, g, b); }
 

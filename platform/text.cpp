@@ -232,8 +232,6 @@ std::string utf8ToCp932(const std::string& s) { return convert(s, false); }
 
 void setFontType(int edged) { gText.edged = edged ? 1 : 0; }
 
-// One face serves every request: IPAGothic has the metrics the texts are laid out for.
-void setFont(const char*) {}
 
 void setTextSize(int size) {
   if (size >= 4 && size <= 200) gText.size = size;

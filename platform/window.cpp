@@ -233,14 +233,6 @@ void setWindowTitle(const char* cp932) {
   if (gWin.window) SDL_SetWindowTitle(gWin.window, gWin.title.c_str());
 }
 
-// Nothing to name on this platform; the window is identified by its title.
-void setWindowClassName(const char*) {}
-// The one icon the game has is drawn at start; the resource number selects nothing else.
-void setWindowIcon(int) {}
-// The back buffer is always 640x480 at 32 bits; the display sets the refresh.
-void setGraphicsMode(int, int, int, int) {}
-void setLogging(int) {}
-void setUseHardware3D(int) {}
 
 void setWindowed(int windowed) {
   gWin.windowed = windowed ? 1 : 0;

@@ -2,9 +2,9 @@
 #include "player/damage.h"
 
 #include "app/resources.h"
-#include "combat/pools.h"
+#include "state/pools.h"
 #include "platform/platform.h"
-#include "player/progress.h"
+#include "state/progress.h"
 
 int enemyHitDamage(int baseDamage) {
   int d = baseDamage - progress.level / 16 - progress.defenseLevel;

@@ -9,9 +9,9 @@
 #include "app/text_buffer.h"
 #include "platform/platform.h"
 #include "player/damage.h"
-#include "player/progress.h"
+#include "state/progress.h"
 #include "world/area.h"
-#include "world/world_state.h"
+#include "state/world_state.h"
 
 GameOverState gameOver;
 

@@ -7,8 +7,8 @@
 #include "platform/platform.h"
 #include "player/damage.h"
 #include "player/player_update.h"
-#include "player/progress.h"
-#include "world/world_state.h"
+#include "state/progress.h"
+#include "state/world_state.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include "app/input.h"
 #include "app/resources.h"
-#include "combat/player_shots.h"
-#include "combat/pools.h"
+#include "player/shooting.h"
+#include "state/pools.h"
 #include "player/damage.h"
 #include "player/player_draw.h"
-#include "player/progress.h"
+#include "state/progress.h"
 #include "player/progression.h"
 #include "world/area.h"
-#include "world/world_state.h"
+#include "state/world_state.h"
 
 namespace {
 
@@ -58,14 +58,14 @@ void updatePlayer() {
   if (p.demoPlay) demoAutopilot();
 
   // 3. Sword start
-  if (act.actSword && g.itemFlags[7] == 1 && g.magic > 10.0 && p.swordLatch == 0 && p.swordPhase == 0 &&
+  if (act.actSword && g.itemFlags[7] == 1 && g.magic > 10.0 && input.swordLatch == 0 && p.swordPhase == 0 &&
       p.dashState != 1 && p.airDashTimer == 0) {
     p.swordPhase = 1;
     playSe(res.se_sword);
     g.magic -= 10.0;
     p.chargeCounter = 0;
   }
-  p.swordLatch = (act.actSword && g.itemFlags[7] == 1) ? 1 : 0;
+  input.swordLatch = (act.actSword && g.itemFlags[7] == 1) ? 1 : 0;
 
   // 4. Sword lock, else the dash
   bool swordLock = false, skipJump = false;
@@ -75,7 +75,7 @@ void updatePlayer() {
     act.actDash = 0;
     p.dashState = 0;
     p.airDashTimer = 0;
-    p.dashLatch = 0;
+    input.dashLatch = 0;
     swordLock = true;
   } else if (act.actDash && g.itemFlags[4] == 1) {
     if (g.magic < 1.0) {
@@ -84,7 +84,7 @@ void updatePlayer() {
     } else {
       p.chargeCounter = 0;
       if (p.airborne) {
-        if (p.airDashSpent == 0 && p.dashLatch == 0 && g.itemFlags[20] == 1) {
+        if (p.airDashSpent == 0 && input.dashLatch == 0 && g.itemFlags[20] == 1) {
           p.dashState = 2;
           p.airDashSpent = 1;
           p.velY = kStartFallVel;
@@ -97,20 +97,20 @@ void updatePlayer() {
       }
     }
     if (p.airDashSpent == 1 && p.airDashTimer > 0) p.airDashTimer -= 1;
-    p.dashLatch = 1;
-    p.shotLatch = 1;
+    input.dashLatch = 1;
+    input.shotLatch = 1;
     if (p.airDashTimer != 0) skipJump = true;
   } else {
     p.dashState = 0;
     p.airDashTimer = 0;
-    p.dashLatch = 0;
+    input.dashLatch = 0;
   }
 
   bool downHeld = (input.padBits & kPadDown) != 0;
   if (!skipJump) {
     // 5. Jump
     if (act.actJump) {
-      bool allowed = (!p.airborne || (p.airJumpSpent == 0 && g.itemFlags[6] == 1)) && p.jumpLatch == 0;
+      bool allowed = (!p.airborne || (p.airJumpSpent == 0 && g.itemFlags[6] == 1)) && input.jumpLatch == 0;
       if (allowed) {
         if (p.airborne && g.itemFlags[6] == 1) p.airJumpSpent = 1;
         p.airborne = 1;
@@ -128,9 +128,9 @@ void updatePlayer() {
           if (p.airJumpSpent == 1) spawnEffect(15, g.playerX - 16, g.playerY + 32, 8);
         }
       }
-      p.jumpLatch = 1;
+      input.jumpLatch = 1;
     } else {
-      p.jumpLatch = 0;
+      input.jumpLatch = 0;
     }
     // 6. Jump cut
     if (p.velY < 0 && !act.actJump && p.jumpCutBlock == 0) p.velY = kJumpCutVel;

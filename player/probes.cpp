@@ -1,11 +1,11 @@
 // The six tile probes of the player's body and how they react to hidden, spiked and crumbling tiles.
 #include "app/resources.h"
-#include "combat/pools.h"
+#include "state/pools.h"
 #include "platform/platform.h"
 #include "player/player_update.h"
-#include "player/progress.h"
+#include "state/progress.h"
 #include "world/tile_grid.h"
-#include "world/world_state.h"
+#include "state/world_state.h"
 
 namespace {
 

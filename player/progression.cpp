@@ -2,9 +2,9 @@
 #include "player/progression.h"
 
 #include "app/resources.h"
-#include "combat/pools.h"
-#include "player/progress.h"
-#include "world/world_state.h"
+#include "state/pools.h"
+#include "state/progress.h"
+#include "state/world_state.h"
 
 void applyDefeatRewards(int enemyLevel, int bossIndex) {
   GameProgress& g = progress;

@@ -4,8 +4,8 @@
 
 #include "app/resources.h"
 #include "platform/platform.h"
-#include "player/progress.h"
-#include "world/world_state.h"
+#include "state/progress.h"
+#include "state/world_state.h"
 
 HudState hud;
 

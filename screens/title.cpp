@@ -7,9 +7,11 @@
 #include "app/resources.h"
 #include "app/transitions.h"
 #include "platform/platform.h"
-#include "player/progress.h"
+#include "player/sword.h"
+#include "screens/new_game.h"
+#include "state/progress.h"
 #include "world/area.h"
-#include "world/world_state.h"
+#include "state/world_state.h"
 
 TitleState title;
 
@@ -34,9 +36,7 @@ void drawCentred(int y, const char* text, uint32_t colour) {
 // A fresh run in the first tutorial room, where a new game begins.
 void startTutorial() {
   fadeToBlack();
-  core.transitionRequest = 2;
-  core.suppressTransition = 1;
-  core.scene = Field;
+  requestScene(Field, kFadeNormal, 1);
   startNewGame();
   core.currentSaveSlot = -1;  // nothing to save into until the save-slot list exists
   progress.currentMapName.assign("Practice_1-1");
@@ -56,15 +56,13 @@ void startTutorial() {
 
 void resetTitle() { title = TitleState{}; }
 
-void returnToTitle() {
+void returnToTitleScene() {
   title.debugIniPresent = fileExists(dataPath("\\debug.ini"));
 
   // Fade what is on screen to black, then let the title fade in at the end of its first frame.
   fadeToBlack();
 
-  core.transitionRequest = 1;
-  core.suppressTransition = 0;
-  core.scene = TitleMenu;
+  requestScene(TitleMenu, kFadeSlow, 0);
   core.currentSaveSlot = 0;
   // The title's track replaces the field music: forget the area track so the next room starts its own.
   music.areaMusicName.assign("");

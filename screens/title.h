@@ -9,3 +9,5 @@ extern TitleState title;
 
 void titleFrame();  // per-frame function of TitleMenu
 void resetTitle();
+// Fades to black and shows the title (what Esc outside the title does).
+void returnToTitleScene();

@@ -6,7 +6,7 @@
 
 #include "app/core.h"
 #include "app/transitions.h"
-#include "player/progress.h"
+#include "state/progress.h"
 #include "test_app_support.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST_F(AppCore, CrossFadeStepsPerKind) {
 int framesInOld = 0;
 void oldScene() {
   plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(200, 0, 0), 1);
-  if (++framesInOld == 2) switchScene(3);
+  if (++framesInOld == 2) switchScene(Scene(3));
 }
 void newScene() { plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(40, 0, 0), 1); }
 
@@ -97,7 +97,7 @@ TEST_F(AppCore, SceneSwitchFadesOneFrameLater) {
   setSceneFunction(2, oldScene);
   setSceneFunction(3, newScene);
   framesInOld = 0;
-  core.scene = 2;
+  core.scene = Scene(2);
   watchFrames();
 
   runFrame();  // old scene
@@ -105,7 +105,7 @@ TEST_F(AppCore, SceneSwitchFadesOneFrameLater) {
   EXPECT_EQ(core.scene, 3);
   EXPECT_EQ(core.transitionRequest, 2);
   EXPECT_EQ(core.suppressTransition, 0);  // cleared at the end of the frame
-  EXPECT_EQ(player.swordLatch, 1);
+  EXPECT_EQ(input.swordLatch, 1);
   EXPECT_EQ(presented, (std::vector<int>{200, 200}));
 
   runFrame();  // first frame of the new scene, then the 16-step fade from the old picture
@@ -123,7 +123,7 @@ TEST_F(AppCore, SceneSwitchFadesOneFrameLater) {
 TEST_F(AppCore, ScenesWithoutAFunctionShowBlack) {
   for (int32_t id : {8, 11, -1, 1000}) {
     plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(255, 255, 255), 1);
-    core.scene = id;
+    core.scene = Scene(id);
     runFrame();
     EXPECT_TRUE(backBufferIs(0)) << id;
     EXPECT_EQ(core.scene, id);
@@ -143,7 +143,7 @@ TEST_F(AppCore, PaceFrameHoldsSixteenMilliseconds) {
 }
 
 TEST_F(AppCore, EscReturnsToTitleThenQuits) {
-  core.scene = 8;
+  core.scene = Scene(8);
   feedPad(0x1000);
   EXPECT_EQ(pollQuit(), 0);
   EXPECT_EQ(core.scene, TitleMenu);

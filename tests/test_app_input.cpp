@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/input.h"
-#include "player/progress.h"
+#include "screens/new_game.h"
+#include "state/progress.h"
 #include "test_app_support.h"
 
 namespace {
@@ -113,11 +114,11 @@ TEST(ReadInput, LatchesSurviveScenesAndResetWithANewGame) {
 TEST(SetInputLatches, SetsTheFiveHeldButtonLatches) {
   for (int32_t v : {1, 0}) {
     setInputLatches(v);
-    EXPECT_EQ(player.shotLatch, v);
-    EXPECT_EQ(player.jumpLatch, v);
-    EXPECT_EQ(player.shotChangeLatch, v);
-    EXPECT_EQ(player.swordLatch, v);
-    EXPECT_EQ(player.dashLatch, v);
+    EXPECT_EQ(input.shotLatch, v);
+    EXPECT_EQ(input.jumpLatch, v);
+    EXPECT_EQ(input.shotChangeLatch, v);
+    EXPECT_EQ(input.swordLatch, v);
+    EXPECT_EQ(input.dashLatch, v);
   }
 }
 

@@ -4,8 +4,10 @@
 #include <climits>
 
 #include "app/core.h"
+#include "player/developer_start.h"
 #include "app/settings.h"
-#include "player/progress.h"
+#include "state/progress.h"
+#include "screens/new_game.h"
 #include "test_app_support.h"
 
 namespace {
@@ -173,8 +175,6 @@ TEST_F(AppDebugIni, EveryKeyAndTheAlwaysAppliedEffects) {
   for (int i = 0; i < 16; ++i) EXPECT_EQ(progress.bossFlags[i], i <= 4 ? 1 : 0) << i;
   for (int i = 0; i < 24; ++i)
     EXPECT_EQ(progress.itemFlags[i], (i == 4 || i == 6 || i == 7) ? 1 : 0) << "itemFlags " << i;
-  EXPECT_EQ(core.scene, Field);
-  EXPECT_EQ(core.currentSaveSlot, -1);  // never saved
 }
 
 TEST_F(AppDebugIni, AllItemsAndTheThreeOverrides) {

@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "app/input.h"
-#include "combat/pools.h"
+#include "screens/new_game.h"
+#include "screens/startup.h"
+#include "state/pools.h"
 #include "platform/platform.h"
-#include "player/progress.h"
-#include "world/world_state.h"
+#include "state/progress.h"
+#include "state/world_state.h"
 
 // Tile indices of the test room: index == kind from 2 up; index 1 is the block that hidden and
 // crumbling tiles turn into (solid here); index 100 is a field icon of kind 1.
@@ -18,6 +20,7 @@ constexpr int kSolid = 24, kOneWay = 20, kSpikes = 22, kCrumble = 23, kHiddenAbo
 class PlayerFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    installGameServices();
     plat::RunOptions o;
     o.headless = true;
     plat::setRunOptions(o);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/resources.h"
+#include "screens/new_game.h"
 #include "screens/hud.h"
 #include "test_player_fixture.h"
 

@@ -407,7 +407,7 @@ TEST_F(PlayerMovement, SwordStartNeedsTheItemMoreThan10MagicAndARelease) {
     progress.itemFlags[7] = c.item;
     progress.itemFlags[4] = 1;
     progress.magic = c.magic;
-    player.swordLatch = c.heldBefore;
+    input.swordLatch = c.heldBefore;
     player.chargeCounter = 20;
     if (c.dash) {
       press(0, false, true);

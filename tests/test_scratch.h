@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "screens/startup.h"
 
 inline std::filesystem::path freshScratchDir(const std::string& prefix) {
   namespace fs = std::filesystem;
@@ -21,6 +22,7 @@ inline std::filesystem::path freshScratchDir(const std::string& prefix) {
 
 // Starts the library headless with the default seed; 0 on success, like initLibrary.
 inline int startHeadlessLibrary() {
+  installGameServices();  // the scene table and the hooks start-up would install
   plat::RunOptions o;
   o.headless = true;
   plat::setRunOptions(o);

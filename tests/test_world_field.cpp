@@ -5,7 +5,8 @@
 #include "screens/hud.h"
 #include "screens/status_window.h"
 #include "test_world_fixture.h"
-#include "world/field.h"
+#include "screens/field_frame.h"
+#include "world/field_view.h"
 
 using namespace worldtest;
 

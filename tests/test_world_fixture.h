@@ -10,12 +10,13 @@
 
 #include "app/core.h"
 #include "app/music.h"
-#include "combat/pools.h"
+#include "state/pools.h"
 #include "platform/platform.h"
-#include "player/progress.h"
+#include "state/progress.h"
+#include "screens/new_game.h"
 #include "tools/lib/room_text.h"
 #include "world/area.h"
-#include "world/world_state.h"
+#include "state/world_state.h"
 #include "test_scratch.h"
 
 namespace worldtest {

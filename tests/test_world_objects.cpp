@@ -4,10 +4,11 @@
 #include <cstring>
 #include <iterator>
 
-#include "combat/pools.h"
-#include "player/progress.h"
+#include "state/pools.h"
+#include "player/riding.h"
+#include "state/progress.h"
 #include "world/moving_objects.h"
-#include "world/world_state.h"
+#include "state/world_state.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Touching a wall switch: which column touches it, the cell-kind rule, the edits and the fade request.
 #include "test_world_fixture.h"
+#include "screens/field_frame.h"
 #include "world/switches.h"
 
 using namespace worldtest;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "combat/pools.h"
-#include "player/progress.h"
+#include "state/pools.h"
+#include "state/progress.h"
 #include "world/tile_grid.h"
-#include "world/world_state.h"
+#include "state/world_state.h"
 
 namespace {
 

@@ -6,18 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/core.h"
 #include "app/music.h"
-#include "combat/pools.h"
-#include "enemies/manager.h"
-#include "player/progress.h"
-#include "screens/hud.h"
+#include "state/pools.h"
+#include "state/progress.h"
 #include "world/room_file.h"
 #include "world/switches.h"
 #include "world/tile_grid.h"
-#include "world/world_state.h"
-
-WorldState world;
+#include "state/world_state.h"
 
 namespace {
 
@@ -106,38 +101,13 @@ std::string stemOf(const std::string& prefix) {
 
 }  // namespace
 
+RoomEnemyHooks roomEnemyHooks;
+
+void setRoomEnemyHooks(const RoomEnemyHooks& hooks) { roomEnemyHooks = hooks; }
+
 const AreaInfo* areaTable(int* count) {
   if (count) *count = kAreaCount;
   return kAreas;
-}
-
-void resetWorld() {
-  releaseTileImages();
-  releaseImage(world.backgroundImage, -1);
-  releaseImage(world.bannerImage, -1);
-  for (plat::ImageHandle& h : world.areaMapImages) releaseImage(h, -1);
-  std::memset(world.tileMap, 0, sizeof world.tileMap);
-  std::memset(world.tileKind, 0, sizeof world.tileKind);
-  resetTileAnimation();
-  std::memset(world.boxes, 0, sizeof world.boxes);
-  world.boxCount = 0;
-  std::memset(world.keySwitches, 0, sizeof world.keySwitches);
-  std::memset(world.movingObjects, 0, sizeof world.movingObjects);
-  world.movingObjectCount = world.movingObjectTimer = 0;
-  std::memset(world.spawnable, 0, sizeof world.spawnable);
-  world.spawnOff = world.enemySet = world.spawnTimer = 0;
-  world.loadedEnemySet = -1;
-  std::memset(world.areaFlags, 0, sizeof world.areaFlags);
-  world.tilesetName.assign("");
-  world.backgroundName.assign("");
-  world.bannerWidth = 0;
-  world.bannerTimer = -1;
-  world.areaPrefix.assign("");
-  world.areaName.assign("");
-  world.areaBaseId = world.areaColumns = world.areaRows = world.spawnInterval = world.spawnLimit = 0;
-  world.mapId = world.a = world.b = 0;
-  world.loadedMapName.assign("");
-  world.cameraX = world.cameraY = 0;
 }
 
 int32_t computeMapId(const char* mapName) {
@@ -239,7 +209,7 @@ int loadArea() {
   // 6. Enemy templates, only when the set changes.
   if (world.enemySet != world.loadedEnemySet) {
     world.loadedEnemySet = world.enemySet;
-    loadEnemySet(world.enemySet);
+    if (roomEnemyHooks.loadSet) roomEnemyHooks.loadSet(world.enemySet);
   }
   // 7.
   revealHiddenTiles();
@@ -286,7 +256,7 @@ int loadArea() {
     e.y = scaled(room->enemies[j].row);
     e.xf = e.x;
     e.yf = e.y;
-    placeEnemy(j, room->enemies[j].value);
+    if (roomEnemyHooks.place) roomEnemyHooks.place(j, room->enemies[j].value);
   }
   // 11. Moving objects.
   for (int i = 0; i < room->objectCount; ++i)

@@ -9,6 +9,13 @@ struct AreaInfo {
 };
 const AreaInfo* areaTable(int* count);
 
+// The enemy rules sit in a layer above rooms: start-up hands the room loader the two it needs.
+struct RoomEnemyHooks {
+  void (*loadSet)(int set) = nullptr;                    // templates and pictures of an enemy set
+  void (*place)(int liveSlot, int templateSlot) = nullptr;  // a live slot made from a template
+};
+void setRoomEnemyHooks(const RoomEnemyHooks& hooks);
+
 // Reads progress.currentMapName's room file into the live world. 0 ok, -1 when the file is
 // missing or malformed (the previous room then stays loaded and playable).
 int loadArea();

@@ -1,12 +1,10 @@
-// Shuttling and blinking platforms, and carrying the player on them.
+// Shuttling and blinking platforms.
 #include "world/moving_objects.h"
 
 #include "app/resources.h"
-#include "player/player_update.h"
-#include "player/progress.h"
 #include "platform/platform.h"
 #include "world/tile_grid.h"
-#include "world/world_state.h"
+#include "state/world_state.h"
 
 namespace {
 
@@ -19,38 +17,6 @@ bool blinkPresent(int kind, int t) {
     case 6: return t >= 120;
     default: return t <= 59 || t >= 180;  // 7
   }
-}
-
-void rideTest() {
-  // Standing on tiles (and not already riding), or rising in the air: no platform under the feet.
-  if ((probeTiles(3) && player.ridingObject == -1) || (player.velY <= 0 && player.airborne)) {
-    player.ridingObject = -1;
-    return;
-  }
-  const int x = static_cast<int>(player.playerXf);
-  const int feet = static_cast<int>(player.playerYf) + 65;
-  for (int i = 0; i < world.movingObjectCount; ++i) {
-    const MovingObject& o = world.movingObjects[i];
-    if (!(x + 21 <= o.x + 32 && x + 43 >= o.x && feet >= o.y && feet <= o.y + 16)) continue;
-    bool landed = o.active != 0;
-    if (landed) {
-      player.playerYf = o.y - 64;
-      player.velY = 0;
-      player.airborne = 0;
-      player.airJumpSpent = player.airDashSpent = 0;
-      if (player.ridingObject == -1) playSe(res.se_jump02);
-      player.ridingObject = i;
-    }
-    switch (o.kind) {
-      case 0: player.playerXf -= 2.0; break;
-      case 1: player.playerXf += 2.0; break;
-      case 2: player.playerYf -= 2.0; break;
-      case 3: player.playerYf += 2.0; break;
-      default: break;
-    }
-    if (landed) return;
-  }
-  player.ridingObject = -1;
 }
 
 }  // namespace
@@ -97,10 +63,4 @@ void moveObjects() {
     }
   }
   if (++world.movingObjectTimer >= 240) world.movingObjectTimer = 0;
-}
-
-void updateMovingObjects() {
-  if (world.movingObjectCount == 0) return;
-  moveObjects();
-  rideTest();
 }

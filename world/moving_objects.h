@@ -1,4 +1,3 @@
 // Shuttling and blinking platforms.
 #pragma once
-void updateMovingObjects();
-void moveObjects();  // the move, blink and draw pass of updateMovingObjects, without the ride test
+void moveObjects();  // the move, blink and draw pass (the ride test is the player's)

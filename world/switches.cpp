@@ -3,15 +3,13 @@
 
 #include <cstring>
 
-#include "app/core.h"
 #include "app/resources.h"
-#include "app/transitions.h"
-#include "combat/pools.h"
-#include "player/progress.h"
-#include "screens/hud.h"
+#include "state/pools.h"
+#include "state/progress.h"
+#include "state/hud_state.h"
 #include "world/area.h"
 #include "world/tile_grid.h"
-#include "world/world_state.h"
+#include "state/world_state.h"
 
 namespace {
 
@@ -136,30 +134,23 @@ int32_t switchReferenceColumn() {
   return (progress.playerX + offset) / 32;
 }
 
-void pressSwitches() {
+int touchedSwitch() {
   const int32_t column = switchReferenceColumn();
   const int32_t rows[3] = {(progress.playerY + 8) / 32, (progress.playerY + 32) / 32,
                            (progress.playerY + 56) / 32};
   for (int i = 0; i < 4; ++i) {
-    KeySwitch& s = world.keySwitches[i];
+    const KeySwitch& s = world.keySwitches[i];
     if (s.active != 1 || s.column != column || (s.row != rows[0] && s.row != rows[1] && s.row != rows[2]))
       continue;
-    if (cellKind(s.column, s.row) > 10) return;
-    s.active = 0;
-    hud.enemyBarTimer = 0;
-    playSe(res.se_keyswitch);
-    // White-out: the frozen field fades to white with the HUD, then (next frames) into the room.
-    plat::captureScreen(0, 0, plat::kScreenW, plat::kScreenH, core.screenCapture);
-    plat::clearScreen();
-    plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(255, 255, 255), 1);
-    applySwitchEdits(i);
-    drawHud();
-    plat::captureScreen(0, 0, plat::kScreenW, plat::kScreenH, core.transitionTarget);
-    crossFade(1);
-    if (world.mapId >= 0 && world.mapId < 200) progress.switchUsed[world.mapId][i] = 1;
-    plat::captureScreen(0, 0, plat::kScreenW, plat::kScreenH, core.screenCapture);
-    core.transitionRequest = 2;
-    core.suppressTransition = 1;
-    return;
+    return cellKind(s.column, s.row) > kTileObjectVisible ? -1 : i;
   }
+  return -1;
+}
+
+void pressSwitch(int i) {
+  world.keySwitches[i].active = 0;
+  hud.enemyBarTimer = 0;
+  playSe(res.se_keyswitch);
+  applySwitchEdits(i);
+  if (world.mapId >= 0 && world.mapId < 200) progress.switchUsed[world.mapId][i] = 1;
 }

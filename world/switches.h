@@ -2,7 +2,10 @@
 #pragma once
 #include <cstdint>
 
-void pressSwitches();
+// The switch (0..3) the player touches, or -1.
+int touchedSwitch();
+// Presses switch i: it goes off, its edits apply and the room remembers it.
+void pressSwitch(int i);
 void applySwitchEdits(int switchNumber);
 void applyBossEdits(int bossNumber);
 void applyProgressEdits();

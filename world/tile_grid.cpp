@@ -1,9 +1,9 @@
 // Tile kinds, timed tiles, the secret-tile reveal and the tile animation counters.
 #include "world/tile_grid.h"
 
-#include "combat/pools.h"
-#include "player/progress.h"
-#include "world/world_state.h"
+#include "state/pools.h"
+#include "state/progress.h"
+#include "state/world_state.h"
 
 namespace {
 

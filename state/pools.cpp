@@ -1,5 +1,5 @@
 // The six fixed pools and their live counters.
-#include "combat/pools.h"
+#include "state/pools.h"
 
 Pools pools;
 

@@ -1,7 +1,6 @@
-// The field scene frame.
+// The field's view of the room: camera, parallax background, tile layer, boxes and switches,
+// darkness and the area-name banner.
 #pragma once
-
-void fieldFrame();
 
 // Camera from the player's position, clamped to the room.
 void placeCamera();
@@ -10,6 +9,11 @@ void placeCamera();
 struct BackgroundPiece { int sx, sy, w, h, dx, dy; };
 // Fills four pieces (two when only horizontal wrapping) and returns how many.
 int backgroundPieces(int cameraX, int cameraY, int horizontalOnly, BackgroundPiece out[4]);
+
+void drawBackground();
+void drawTiles();
+void drawBoxesAndSwitches();
+void drawDarkness();
 
 // Alpha of the area-name banner at its step t (1, 2, ...).
 int bannerAlpha(int t);

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "app/core.h"
-#include "app/state_out.h"
+#include "screens/startup.h"
+#include "screens/state_out.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The end-of-run state as JSON. Field names are the records' own; doubles keep every bit (%.17g),
 // so two runs with the same arguments give the same bytes.
-#include "app/state_out.h"
+#include "screens/state_out.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,10 +9,10 @@
 #include "app/core.h"
 #include "app/input.h"
 #include "app/settings.h"
-#include "combat/pools.h"
+#include "state/pools.h"
 #include "platform/platform.h"
-#include "player/progress.h"
-#include "world/world_state.h"
+#include "state/progress.h"
+#include "state/world_state.h"
 
 namespace {
 
@@ -173,11 +173,11 @@ void writePlayer(Json& j) {
   j.num("fieldAction", s.fieldAction);
   j.num("pendingCoins", s.pendingCoins);
   j.num("levelUpTimer", s.levelUpTimer);
-  j.num("shotLatch", s.shotLatch);
-  j.num("jumpLatch", s.jumpLatch);
-  j.num("shotChangeLatch", s.shotChangeLatch);
-  j.num("swordLatch", s.swordLatch);
-  j.num("dashLatch", s.dashLatch);
+  j.num("shotLatch", input.shotLatch);
+  j.num("jumpLatch", input.jumpLatch);
+  j.num("shotChangeLatch", input.shotChangeLatch);
+  j.num("swordLatch", input.swordLatch);
+  j.num("dashLatch", input.dashLatch);
   j.num("iconKind", s.iconKind);
   j.num("iconTimer", s.iconTimer);
   j.num("movingByInput", s.movingByInput);

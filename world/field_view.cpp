@@ -1,34 +1,23 @@
-// The field scene frame: the fixed order of updates and drawing that makes up one frame of play.
-#include "world/field.h"
+// The field's view of the room: camera, parallax background, tile layer, boxes and switches,
+// darkness and the area-name banner.
+#include "world/field_view.h"
 
-#include "app/core.h"
-#include "app/input.h"
 #include "app/resources.h"
-#include "combat/combat.h"
-#include "combat/effects.h"
-#include "enemies/manager.h"
-#include "enemies/spawning.h"
-#include "items/boxes.h"
-#include "items/pickups.h"
-#include "items/shop.h"
 #include "platform/platform.h"
-#include "player/player_draw.h"
-#include "player/player_update.h"
-#include "player/progress.h"
-#include "screens/home.h"
-#include "screens/hud.h"
-#include "screens/message.h"
-#include "screens/shot_ring.h"
-#include "screens/status_window.h"
-#include "world/area_events.h"
-#include "world/moving_objects.h"
-#include "world/switches.h"
+#include "state/progress.h"
+#include "state/world_state.h"
 #include "world/tile_grid.h"
-#include "world/world_state.h"
 
 namespace {
 
 constexpr int kViewCols = 21, kViewRows = 16;
+
+// Boxes and switches show only inside the fully visible rows and only in cells of kind 10 or less.
+bool objectVisible(int32_t column, int32_t row, int c0, int r0) {
+  return column >= c0 && column <= c0 + 20 && row >= r0 && row <= r0 + 14 && cellKind(column, row) <= kTileObjectVisible;
+}
+
+}  // namespace
 
 void drawBackground() {
   if (world.backgroundImage == -1) return;
@@ -60,11 +49,6 @@ void drawTiles() {
   }
 }
 
-// Boxes and switches show only inside the fully visible rows and only in cells of kind 10 or less.
-bool objectVisible(int32_t column, int32_t row, int c0, int r0) {
-  return column >= c0 && column <= c0 + 20 && row >= r0 && row <= r0 + 14 && cellKind(column, row) < 11;
-}
-
 void drawBoxesAndSwitches() {
   const int c0 = world.cameraX / 32, dx = world.cameraX % 32;
   const int r0 = world.cameraY / 32, dy = world.cameraY % 32;
@@ -93,36 +77,6 @@ void drawDarkness() {
   plat::setBlendMode(plat::kBlendNone, 0);
 }
 
-const char kDoorLocked[] =  // "扉には鍵がかかっています。"
-    "\x94\xE0\x82\xC9\x82\xCD\x8C\xAE\x82\xAA\x82\xA9\x82\xA9\x82\xC1\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42";
-
-void dispatchFieldEvent() {
-  switch (player.fieldAction) {
-    case 1: showMessage(0, ""); break;
-    case 2: recoveryEvent(); break;
-    case 3: surfaceReturnPrompt(1); break;
-    case 4: surfaceReturnPrompt(0); break;
-    case 5: openShop(); break;
-    case 6: moveEvent(); break;
-    case 7: enterHome(); break;
-    case 8:
-      recoveryEvent();
-      savePrompt();
-      break;
-    case 9:
-      if (progress.keys >= 1) {
-        progress.keys -= 1;
-        moveEvent();
-      } else {
-        showMessage(2, kDoorLocked);
-        player.fieldAction = 0;
-      }
-      break;
-    default: break;
-  }
-}
-
-}  // namespace
 
 void placeCamera() {
   int x = progress.playerX - 288, y = progress.playerY - 208;
@@ -161,36 +115,4 @@ void drawBanner() {
   plat::setBlendMode(plat::kBlendAlpha, bannerAlpha(t));
   plat::drawImage(624 - world.bannerWidth, 442, world.bannerImage, 1);
   plat::setBlendMode(plat::kBlendNone, 0);
-}
-
-void fieldFrame() {
-  hud.hudInMenu = 0;
-  updatePlayer();
-  placeCamera();
-  drawBackground();
-  updateTimedTiles();
-  drawTiles();
-  advanceTileAnimation();
-  drawBoxesAndSwitches();
-  statusWindows.statusWindowShown = 0;
-  spawnEnemies(world.cameraX);
-  updateMovingObjects();
-  updateEnemies();
-  updatePickups();
-  resolveCombat();
-  drawPlayer();
-  drawDarkness();
-  drawHud();
-  drawEffects();
-  drawBanner();
-  openTreasureBoxes();
-  pressSwitches();
-  if (input.act.actStatus && core.suppressTransition == 0 && player.dead == 0) {
-    if (statusWindows.lastStatusWindow == 0)
-      openStatusWindow();
-    else
-      openMapWindow();
-  }
-  if (player.shotRingRequest) openShotRing();
-  if (core.suppressTransition == 0 && !bossDefeatRunning()) dispatchFieldEvent();
 }

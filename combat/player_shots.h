@@ -1,3 +1,0 @@
-// Shot change, cooldown and firing (inside the player update).
-#pragma once
-void shotStep();

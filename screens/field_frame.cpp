@@ -1,0 +1,110 @@
+// The field scene frame: the fixed order of updates and drawing that makes up one frame of play.
+#include "screens/field_frame.h"
+
+#include "app/core.h"
+#include "app/input.h"
+#include "app/resources.h"
+#include "app/transitions.h"
+#include "combat/combat.h"
+#include "combat/effects.h"
+#include "enemies/manager.h"
+#include "enemies/spawning.h"
+#include "items/boxes.h"
+#include "items/pickups.h"
+#include "items/shop.h"
+#include "platform/platform.h"
+#include "player/player_draw.h"
+#include "player/player_update.h"
+#include "player/riding.h"
+#include "screens/home.h"
+#include "screens/hud.h"
+#include "screens/message.h"
+#include "screens/shot_ring.h"
+#include "screens/status_window.h"
+#include "state/progress.h"
+#include "state/world_state.h"
+#include "world/area_events.h"
+#include "world/field_view.h"
+#include "world/switches.h"
+#include "world/tile_grid.h"
+
+namespace {
+
+const char kDoorLocked[] =  // "扉には鍵がかかっています。"
+    "\x94\xE0\x82\xC9\x82\xCD\x8C\xAE\x82\xAA\x82\xA9\x82\xA9\x82\xC1\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42";
+
+void dispatchFieldEvent() {
+  switch (player.fieldAction) {
+    case 1: showMessage(0, ""); break;
+    case 2: recoveryEvent(); break;
+    case 3: surfaceReturnPrompt(1); break;
+    case 4: surfaceReturnPrompt(0); break;
+    case 5: openShop(); break;
+    case 6: moveEvent(); break;
+    case 7: enterHome(); break;
+    case 8:
+      recoveryEvent();
+      savePrompt();
+      break;
+    case 9:
+      if (progress.keys >= 1) {
+        progress.keys -= 1;
+        moveEvent();
+      } else {
+        showMessage(2, kDoorLocked);
+        player.fieldAction = 0;
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+// A touched switch: the frozen field fades to white with the HUD, then (next frames) into the
+// changed room.
+void pressSwitches() {
+  const int i = touchedSwitch();
+  if (i < 0) return;
+  captureWholeScreen(core.screenCapture);
+  plat::clearScreen();
+  plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(255, 255, 255), 1);
+  pressSwitch(i);
+  drawHud();
+  captureWholeScreen(core.transitionTarget);
+  crossFade(kFadeNormal);
+  captureWholeScreen(core.screenCapture);
+  requestFade(kFadeNormal, 1);
+}
+
+void fieldFrame() {
+  hud.hudInMenu = 0;
+  updatePlayer();
+  placeCamera();
+  drawBackground();
+  updateTimedTiles();
+  drawTiles();
+  advanceTileAnimation();
+  drawBoxesAndSwitches();
+  statusWindows.statusWindowShown = 0;
+  spawnEnemies(world.cameraX);
+  updateMovingObjects();
+  updateEnemies();
+  updatePickups();
+  resolveCombat();
+  drawPlayer();
+  drawDarkness();
+  drawHud();
+  drawEffects();
+  drawBanner();
+  openTreasureBoxes();
+  pressSwitches();
+  if (input.act.actStatus && core.suppressTransition == 0 && player.dead == 0) {
+    if (statusWindows.lastStatusWindow == 0)
+      openStatusWindow();
+    else
+      openMapWindow();
+  }
+  if (player.shotRingRequest) openShotRing();
+  if (core.suppressTransition == 0 && !bossDefeatRunning()) dispatchFieldEvent();
+}

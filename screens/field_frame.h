@@ -1,0 +1,7 @@
+// The field scene frame.
+#pragma once
+
+void fieldFrame();
+
+// The field's switch step: a touched switch is pressed behind a white fade with the HUD.
+void pressSwitches();

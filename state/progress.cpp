@@ -1,0 +1,11 @@
+// The two player records.
+#include "state/progress.h"
+
+GameProgress progress;
+PlayerState player;
+uint32_t playTimeMark = 0;
+
+void resetPlayerRecords() {
+  progress = GameProgress{};
+  player = PlayerState{};
+}
