@@ -1,7 +1,4 @@
-// Filled by the subsystem's own work; until then these steps of the field frame do nothing.
+// Filled by the subsystem's own work; until then this step of the field frame does nothing.
 #include "enemies/manager.h"
 
-void loadEnemySet(int) {}
-void placeEnemy(int, int) {}
-void initTrapTemplates() {}
 void updateEnemies() {}

@@ -8,7 +8,7 @@
 #include "app/resources.h"
 #include "app/settings.h"
 #include "app/transitions.h"
-#include "enemies/manager.h"
+#include "enemies/templates.h"
 #include "player/developer_start.h"
 #include "player/sword.h"
 #include "screens/field_frame.h"
@@ -67,6 +67,7 @@ int startUp() {
   loadCatalogue();
   applyVolume(settings.bgmVolume, kVolumeAll);
   loadNeedleTrapPicture();
+  enemyTables.enemyImages[kTrapPictureSet][0] = res.enemy_needle_trap;
   initTrapTemplates();
 
   startNewGame();

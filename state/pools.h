@@ -21,13 +21,62 @@ struct Effect {
   int32_t active;
 };
 
-// The enemy slot as far as the pools and the room loader need it; the enemy subsystem extends it.
+// One enemy, boss or sliding trap: a live slot or an enemy template entry. Start
+// values are the template defaults; a live slot is in use while life > 0.
 struct EnemyRecord {
-  int32_t life;
-  int32_t x, y;
-  double xf, yf;
-  int32_t level;      // compared with the player's level for experience
-  int32_t bossIndex;  // -1 ordinary enemy, else the bossFlags entry set on defeat
+  int32_t x = 0, y = 0;                   // picture top-left in the map
+  int32_t width = 0, height = 0;          // cell size times scale
+  double posX = 0.0, posY = 0.0;          // exact position; x, y are its truncation
+  double fallSpeed = 0.0;                 // positive downward
+  int32_t facing = 1;                     // 1 right, -1 left
+  int32_t hitStun = 0;
+  int32_t airborne = 0;
+  int32_t bodyLeft = 0, bodyTop = 0, bodyRight = 0, bodyBottom = 0;  // right-facing picture
+  int32_t weakLeft = 0, weakTop = -1, weakRight = 0, weakBottom = 0;  // weakTop -1: no weak box
+  int32_t spawned = 0;                    // placed by the spawner or summoned
+  int32_t scale = 1;
+  int32_t muzzleX = 0, muzzleY = 0;       // 0 = default firing point
+  int32_t stateTimer = 0, stateTimer2 = 0, stateFlag = 0;
+  double moveX = 0.0, moveY = 0.0;
+  double knockback = 0.0;
+  int32_t templateSlot = 0;               // selects the picture set
+  int32_t animTimer = 0, animStep = 0;
+  int32_t animCell[16] = {};
+  int32_t animTime[16] = {};              // 0 ends a sequence
+  int32_t attackTimer = 0;
+  int32_t attackWait = 0;
+  int32_t attackRest = 100;
+  int32_t burstDone = 0;
+  int32_t attackPattern = -1;             // -1 = choose anew
+  int32_t burstGap[3] = {8, 8, 8};
+  int32_t patternChance[3] = {100, 100, 100};
+  int32_t aimMode[3] = {};
+  int32_t bulletCount[3] = {};
+  int32_t burstShots[3] = {};             // [0] = 0: never shoots
+  int32_t spreadDivisor[3] = {10, 10, 10};
+  double bulletSpeed[3] = {};
+  int32_t bulletColour[3] = {};
+  int32_t bulletShape[3] = {};
+  int32_t bulletDamage[3] = {};
+  int32_t bulletEffect[3] = {};
+  int32_t level = 0;
+  int32_t behaviour = 0;
+  int32_t contactDamage = 0;
+  int32_t contactEffect = 0;              // 0..2 push strength, 3..7 push and ailment
+  int32_t dropChance = 60;
+  int32_t dropTable = 0;
+  int32_t life = 0, maxLife = 0;          // alive while life > 0
+  double speedX = 0.0;
+  double speedY = 0.0;
+  int32_t defence = 0;
+  int32_t flying = 0;
+  int32_t ghost = 0;
+  int32_t armoured = 0;
+  int32_t knockbackResist = 0;            // 0 full push, 1 half, 2 none
+  int32_t bossIndex = -1;                 // else the bossFlags entry set on defeat
+  int32_t invulnerable = 0;
+  double damageScale[8] = {1, 1, 1, 1, 1, 1, 1, 1};  // 0 = immune
+  int32_t alpha = 0;                      // 0 opaque
 };
 
 struct Pickup {

@@ -69,7 +69,11 @@ TEST_F(PlayerRules, DefeatingABossEmptiesTheRoomAndStopsSpawning) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    for (int i = 0; i < 3; ++i) pools.enemies[i] = EnemyRecord{10, 0, 0, 0.0, 0.0, 5, -1};
+    for (int i = 0; i < 3; ++i) {
+      pools.enemies[i] = EnemyRecord{};
+      pools.enemies[i].life = 10;
+      pools.enemies[i].level = 5;
+    }
     pools.enemies[1].bossIndex = c.bossIndex;
     pools.enemyCount = 3;
     pools.spawnedCount = 2;

@@ -81,7 +81,7 @@ TEST_F(Rooms, LoadBuildsTheLiveWorldFromTheFile) {
   EXPECT_EQ(pools.enemyCount, 2);
   EXPECT_EQ(pools.enemies[1].x, 1600);
   EXPECT_EQ(pools.enemies[1].y, 320);
-  EXPECT_EQ(pools.enemies[1].yf, 320.0);
+  EXPECT_EQ(pools.enemies[1].posY, 320.0);
   EXPECT_EQ(world.bannerTimer, 0);
   EXPECT_EQ(world.bannerWidth, 120);
 

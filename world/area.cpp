@@ -254,8 +254,8 @@ int loadArea() {
     EnemyRecord& e = pools.enemies[j];
     e.x = scaled(room->enemies[j].column);
     e.y = scaled(room->enemies[j].row);
-    e.xf = e.x;
-    e.yf = e.y;
+    e.posX = e.x;
+    e.posY = e.y;
     if (roomEnemyHooks.place) roomEnemyHooks.place(j, room->enemies[j].value);
   }
   // 11. Moving objects.
