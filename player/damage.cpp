@@ -14,7 +14,7 @@ int enemyHitDamage(int baseDamage) {
 
 void inflictAilment(int effectCode) {
   if (effectCode < 3 || effectCode > 8) return;  // 0..2 only choose the push
-  int guard = effectCode <= 5 ? progress.itemFlags[12] : progress.itemFlags[13];
+  int guard = effectCode <= 5 ? progress.itemFlags[kItemStateGuardAlpha] : progress.itemFlags[kItemStateGuardBeta];
   int roll = plat::random(100);
   if (roll < (guard == 1 ? 70 : 100)) {
     player.ailment = effectCode - 2;  // replaces any running ailment

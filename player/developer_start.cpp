@@ -61,16 +61,16 @@ int readDebugIni() {
   if (readInt("PlayerData", kDbgAllItems, "", f) == 1)
     for (int32_t& flag : progress.itemFlags) flag = 1;
   // These three decide their flag either way, so they override the all-items switch.
-  progress.itemFlags[5] = readInt("PlayerData", kDbgJumpUp, "", f) == 1 ? 1 : 0;
-  progress.itemFlags[6] = readInt("PlayerData", kDbgDoubleJump, "", f) == 1 ? 1 : 0;
-  progress.itemFlags[20] = readInt("PlayerData", kDbgAirDash, "", f) == 1 ? 1 : 0;
+  progress.itemFlags[kItemJumpUp] = readInt("PlayerData", kDbgJumpUp, "", f) == 1 ? 1 : 0;
+  progress.itemFlags[kItemDoubleJump] = readInt("PlayerData", kDbgDoubleJump, "", f) == 1 ? 1 : 0;
+  progress.itemFlags[kItemAirDash] = readInt("PlayerData", kDbgAirDash, "", f) == 1 ? 1 : 0;
   if (readInt("PlayerData", kDbgMapPieces, "", f) == 1)
     for (int32_t& piece : progress.mapPieces) piece = 1;
   if (readInt("PlayerData", kDbgBosses, "", f) == 1)
     for (int i = 0; i <= 4; ++i) progress.bossFlags[i] = 1;
 
-  progress.itemFlags[4] = 1;
-  progress.itemFlags[7] = 1;
+  progress.itemFlags[kItemDash] = 1;
+  progress.itemFlags[kItemSword] = 1;
   progress.bossFlags[0] = 1;
   return 1;
 }

@@ -37,7 +37,10 @@ template <int N>
 void write(int from, const Step (&steps)[N]) { writeTable(from, steps, N); }
 
 // Event codes requested at the field icon kinds 1..8.
-constexpr int kIconAction[9] = {0, 1, 5, 2, 3, 8, 6, 7, 9};
+// The action each field icon kind requests (index = FieldIcon).
+constexpr int kIconAction[9] = {kActionNone,     kActionMessage, kActionShop,        kActionRecovery,
+                                kActionSurfaceReturn, kActionRecoverySave, kActionMove, kActionHome,
+                                kActionLockedDoor};
 
 plat::ImageHandle cellOf(const plat::ImageHandle* sheet, int count, int cell) {
   return (cell >= 0 && cell < count) ? sheet[cell] : -1;
@@ -182,13 +185,13 @@ void drawPlayer() {
 
   // 7. Sword end
   if (p.swordPhase > 0 && p.animStep >= 7 && p.animTick >= 2) {
-    if (p.swordPhase == 3) setPose(8);  // back to the crouch without the get-down cell
+    if (p.swordPhase == 3) setPose(kPoseCrouchAfterSword);  // back to the crouch without the get-down cell
     else p.pose = 99;                   // the next update chooses a fresh pose
     p.swordPhase = 0;
   }
 
   // 8. Field icon bubble and the event it requests
-  if (probeTiles(5)) {
+  if (probeTiles(kProbeFieldIcon)) {
     plat::ImageHandle icon = cellOf(res.st_field_icon, 8, p.iconKind - 1);
     if (p.iconTimer < 8) {
       int t = p.iconTimer;

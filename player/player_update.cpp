@@ -51,21 +51,21 @@ void updatePlayer() {
 
   // 1. Acceleration
   double A = 0.5;
-  if (world.areaFlags[4] == 1) A = g.itemFlags[10] == 1 ? 0.21 : 0.15;
+  if (world.areaFlags[kAreaSlippery] == 1) A = g.itemFlags[kItemStabilityPendant] == 1 ? 0.21 : 0.15;
 
   p.movingByInput = 0;
   // 2. Demonstration autopilot
   if (p.demoPlay) demoAutopilot();
 
   // 3. Sword start
-  if (act.actSword && g.itemFlags[7] == 1 && g.magic > 10.0 && input.swordLatch == 0 && p.swordPhase == 0 &&
+  if (act.actSword && g.itemFlags[kItemSword] == 1 && g.magic > 10.0 && input.swordLatch == 0 && p.swordPhase == 0 &&
       p.dashState != 1 && p.airDashTimer == 0) {
     p.swordPhase = 1;
     playSe(res.se_sword);
     g.magic -= 10.0;
     p.chargeCounter = 0;
   }
-  input.swordLatch = (act.actSword && g.itemFlags[7] == 1) ? 1 : 0;
+  input.swordLatch = (act.actSword && g.itemFlags[kItemSword] == 1) ? 1 : 0;
 
   // 4. Sword lock, else the dash
   bool swordLock = false, skipJump = false;
@@ -77,14 +77,14 @@ void updatePlayer() {
     p.airDashTimer = 0;
     input.dashLatch = 0;
     swordLock = true;
-  } else if (act.actDash && g.itemFlags[4] == 1) {
+  } else if (act.actDash && g.itemFlags[kItemDash] == 1) {
     if (g.magic < 1.0) {
       g.magic = 0.0;
       p.dashState = 0;
     } else {
       p.chargeCounter = 0;
       if (p.airborne) {
-        if (p.airDashSpent == 0 && input.dashLatch == 0 && g.itemFlags[20] == 1) {
+        if (p.airDashSpent == 0 && input.dashLatch == 0 && g.itemFlags[kItemAirDash] == 1) {
           p.dashState = 2;
           p.airDashSpent = 1;
           p.velY = kStartFallVel;
@@ -110,16 +110,16 @@ void updatePlayer() {
   if (!skipJump) {
     // 5. Jump
     if (act.actJump) {
-      bool allowed = (!p.airborne || (p.airJumpSpent == 0 && g.itemFlags[6] == 1)) && input.jumpLatch == 0;
+      bool allowed = (!p.airborne || (p.airJumpSpent == 0 && g.itemFlags[kItemDoubleJump] == 1)) && input.jumpLatch == 0;
       if (allowed) {
-        if (p.airborne && g.itemFlags[6] == 1) p.airJumpSpent = 1;
+        if (p.airborne && g.itemFlags[kItemDoubleJump] == 1) p.airJumpSpent = 1;
         p.airborne = 1;
-        if (downHeld && probeTiles(4) && p.airJumpSpent == 0) {
+        if (downHeld && probeTiles(kProbeDropThrough) && p.airJumpSpent == 0) {
           p.velY = kStartFallVel;  // drop through the platform underfoot
           p.airJumpSpent = 1;
           p.platformPassRow = (g.playerY + 64) / 32;
         } else {
-          p.velY = g.itemFlags[5] == 1 ? kHighJumpVel : kJumpVel;
+          p.velY = g.itemFlags[kItemJumpUp] == 1 ? kHighJumpVel : kJumpVel;
           playSe(res.se_jump01);
           if (p.dashState > 0) {
             p.dashState = 2;
@@ -137,7 +137,7 @@ void updatePlayer() {
   }
 
   // 7. Ground check and dash momentum
-  int onFloor = probeTiles(3);
+  int onFloor = probeTiles(kProbeFloor);
   if (!onFloor && !p.airborne && p.airDashTimer == 0) {
     p.airborne = 1;
     p.airJumpSpent = 1;  // walking off a ledge uses up the air jump
@@ -180,16 +180,16 @@ void updatePlayer() {
 
   // 9. Horizontal motion; walls snap the position but keep velX
   p.playerXf += p.velX;
-  if (probeTiles(0)) p.playerXf += 16 - remainder32(p.playerXf);
-  if (probeTiles(1)) p.playerXf -= remainder32(p.playerXf) - 16;
+  if (probeTiles(kProbeWallLeft)) p.playerXf += 16 - remainder32(p.playerXf);
+  if (probeTiles(kProbeWallRight)) p.playerXf -= remainder32(p.playerXf) - 16;
 
   // 10. Vertical motion
   if (p.airborne && p.airDashTimer == 0) {
     p.playerYf += p.velY;
-    if (p.velY < 0 && probeTiles(2)) {
+    if (p.velY < 0 && probeTiles(kProbeCeiling)) {
       p.velY = kJumpCutVel;
       p.playerYf += 32 - remainder32(p.playerYf);
-    } else if (p.velY > 0 && probeTiles(3)) {
+    } else if (p.velY > 0 && probeTiles(kProbeFloor)) {
       p.playerYf -= remainder32(p.playerYf);
       p.airborne = 0;
       p.airJumpSpent = 0;
@@ -211,7 +211,7 @@ void updatePlayer() {
   bool riding = p.ridingObject != -1;
   int pose = -1;
   if (p.airDashTimer > 0) {
-    setPose(9);  // at once: it ends a swing started in this frame, so the sword rule below skips
+    setPose(kPoseAirDash);  // at once: it ends a swing started in this frame, so the sword rule below skips
   } else if (p.swordPhase == 0) {
     if (p.dashState == 1) pose = 9;
     else if (p.airborne && !riding) pose = p.velY < 0 ? 2 : 3;

@@ -51,28 +51,28 @@ int floorProbe(int X, int Y) {
   int footY = Y + 64;
   int kl = tileKindAt(X + 18, footY), kr = tileKindAt(X + 44, footY);
   int footRow = footY / 32;
-  if (p.velY < 0 && kl < 21 && kr < 21) p.platformPassRow = footRow;
+  if (p.velY < 0 && kl <= kTileOneWay && kr <= kTileOneWay) p.platformPassRow = footRow;
   int threshold;
   if (p.platformPassRow == footRow) {
-    threshold = 20;  // the one-way platform being passed is not floor
+    threshold = kTileOneWay;  // the one-way platform being passed is not floor
   } else {
-    threshold = 19;
+    threshold = kTileOneWay - 1;
     p.platformPassRow = 99;
   }
   int result = (kl > threshold || kr > threshold) ? 1 : 0;
 
   if (!p.airborne && p.invincibleTimer < 1) {
-    bool hurt = (kl == 22 && kr == 22) || (kl == 22 && kr <= threshold) || (kr == 22 && kl <= threshold);
+    bool hurt = (kl == kTileSpikes && kr == kTileSpikes) || (kl == kTileSpikes && kr <= threshold) || (kr == kTileSpikes && kl <= threshold);
     if (hurt) spikeHurt();
   }
   if (!p.airborne) {
     // Kinds are read again per foot so that two feet on one cell start a single timed tile.
-    if (kl == 23) crumbleAt(X + 18, footY);
-    if (kr == 23) crumbleAt(X + 44, footY);
+    if (kl == kTileCrumbling) crumbleAt(X + 18, footY);
+    if (kr == kTileCrumbling) crumbleAt(X + 44, footY);
   }
-  if (p.airborne && p.velY > 0 && (kl == 17 || kr == 17)) {
-    if (kl == 17) revealBlockAt(X + 18, footY, 17);
-    if (kr == 17) revealBlockAt(X + 44, footY, 17);
+  if (p.airborne && p.velY > 0 && (kl == kTileHiddenAbove || kr == kTileHiddenAbove)) {
+    if (kl == kTileHiddenAbove) revealBlockAt(X + 18, footY, kTileHiddenAbove);
+    if (kr == kTileHiddenAbove) revealBlockAt(X + 44, footY, kTileHiddenAbove);
     result = 1;
   }
   return result;
@@ -88,21 +88,21 @@ int probeTiles(int probe) {
     case 1: {
       int x = X + (probe == 0 ? 16 : 48);
       if (Y < -48) return 1;
-      return (tileKindAt(x, Y + 8) > 20 || tileKindAt(x, Y + 32) > 20 || tileKindAt(x, Y + 56) > 20) ? 1 : 0;
+      return (tileKindAt(x, Y + 8) > kTileOneWay || tileKindAt(x, Y + 32) > kTileOneWay || tileKindAt(x, Y + 56) > kTileOneWay) ? 1 : 0;
     }
     case 2: {
       int kl = tileKindAt(X + 18, Y), kr = tileKindAt(X + 44, Y);
-      if (p.airborne && p.velY < 0 && (kl == 18 || kr == 18)) {
-        if (kl == 18) revealBlockAt(X + 18, Y, 18);
-        if (kr == 18) revealBlockAt(X + 44, Y, 18);
+      if (p.airborne && p.velY < 0 && (kl == kTileHiddenBelow || kr == kTileHiddenBelow)) {
+        if (kl == kTileHiddenBelow) revealBlockAt(X + 18, Y, kTileHiddenBelow);
+        if (kr == kTileHiddenBelow) revealBlockAt(X + 44, Y, kTileHiddenBelow);
         return 1;
       }
-      return (kl > 20 || kr > 20) ? 1 : 0;
+      return (kl > kTileOneWay || kr > kTileOneWay) ? 1 : 0;
     }
     case 3:
       return floorProbe(X, Y);
     case 4:
-      return (tileKindAt(X + 18, Y + 64) < 21 && tileKindAt(X + 44, Y + 64) < 21) ? 1 : 0;
+      return (tileKindAt(X + 18, Y + 64) <= kTileOneWay && tileKindAt(X + 44, Y + 64) <= kTileOneWay) ? 1 : 0;
     case 5: {
       int k = tileKindAt(X + 32, Y + 16);
       if (k >= 1 && k <= 8) {

@@ -23,7 +23,7 @@ void applyDefeatRewards(int enemyLevel, int bossIndex) {
       g.experience = 99;
     }
   }
-  if (g.itemFlags[11] == 1) {
+  if (g.itemFlags[kItemDrainRing] == 1) {
     g.magic += 4.0;
     if (g.magic > g.maxMagic) g.magic = g.maxMagic;
   }
@@ -61,7 +61,7 @@ void regenerateMagic() {
   if (p.chargeCounter > 34) return;
   double L = g.magicRecoveryLevel;
   double gain;
-  if (world.areaFlags[2]) gain = active ? 0.01 * L + 0.04 : 0.02 * L + 0.13;
+  if (world.areaFlags[kAreaWeakMagic]) gain = active ? 0.01 * L + 0.04 : 0.02 * L + 0.13;
   else gain = active ? 0.02 * L + 0.08 : 0.04 * L + 0.26;
   g.magic += gain;
   if (g.magic > g.maxMagic) g.magic = g.maxMagic;

@@ -9,7 +9,7 @@
 
 void ridePlatforms() {
   // Standing on tiles (and not already riding), or rising in the air: no platform under the feet.
-  if ((probeTiles(3) && player.ridingObject == -1) || (player.velY <= 0 && player.airborne)) {
+  if ((probeTiles(kProbeFloor) && player.ridingObject == -1) || (player.velY <= 0 && player.airborne)) {
     player.ridingObject = -1;
     return;
   }

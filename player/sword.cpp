@@ -18,7 +18,7 @@ void reloadEquipmentPictures() {
   releasePicture(res.pat_player_sword, cellsOf(res.pat_player_sword));
   releasePicture(res.pat_player_sword_jump, cellsOf(res.pat_player_sword_jump));
   releasePicture(res.pat_player_sword_squats, cellsOf(res.pat_player_sword_squats));
-  const bool drain = progress.itemFlags[21] == 1;  // the drain blade has its own look
+  const bool drain = progress.itemFlags[kItemDrainBlade] == 1;  // the drain blade has its own look
   loadPicture({drain ? "\\data\\pat_player_sword2.png" : "\\data\\pat_player_sword1.png", 8, 2, 4, 128,
                64, res.pat_player_sword});
   loadPicture({drain ? "\\data\\pat_player_sword_jump2.png" : "\\data\\pat_player_sword_jump1.png", 8, 2,

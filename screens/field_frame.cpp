@@ -35,24 +35,24 @@ const char kDoorLocked[] =  // "扉には鍵がかかっています。"
 
 void dispatchFieldEvent() {
   switch (player.fieldAction) {
-    case 1: showMessage(0, ""); break;
-    case 2: recoveryEvent(); break;
-    case 3: surfaceReturnPrompt(1); break;
-    case 4: surfaceReturnPrompt(0); break;
-    case 5: openShop(); break;
-    case 6: moveEvent(); break;
-    case 7: enterHome(); break;
-    case 8:
+    case kActionMessage: showMessage(0, ""); break;
+    case kActionRecovery: recoveryEvent(); break;
+    case kActionSurfaceReturn: surfaceReturnPrompt(0); break;
+    case kActionReturnCrystal: surfaceReturnPrompt(1); break;
+    case kActionShop: openShop(); break;
+    case kActionMove: moveEvent(); break;
+    case kActionHome: enterHome(); break;
+    case kActionRecoverySave:
       recoveryEvent();
       savePrompt();
       break;
-    case 9:
+    case kActionLockedDoor:
       if (progress.keys >= 1) {
         progress.keys -= 1;
         moveEvent();
       } else {
         showMessage(2, kDoorLocked);
-        player.fieldAction = 0;
+        player.fieldAction = kActionNone;
       }
       break;
     default: break;

@@ -89,7 +89,7 @@ void drawHud() {
   const GameProgress& g = progress;
   PlayerState& p = player;
   const bool menu = hud.hudInMenu == 1;
-  const bool weak = world.areaFlags[2] != 0;
+  const bool weak = world.areaFlags[kAreaWeakMagic] != 0;
   auto hudAlpha = [] { plat::setBlendMode(plat::kBlendAlpha, 216); };
   hudAlpha();
 

@@ -30,8 +30,10 @@ enum FieldIcon : int32_t {
   kIconMove = 6, kIconHome = 7, kIconLockedDoor = 8,
 };
 enum FieldAction : int32_t {
-  kActionNone = 0, kActionMessage = 1, kActionRecovery = 2, kActionSurfaceNoQuestion = 3,
-  kActionSurfaceReturn = 4, kActionShop = 5, kActionMove = 6, kActionHome = 7,
+  kActionNone = 0, kActionMessage = 1, kActionRecovery = 2,
+  kActionSurfaceReturn = 3,  // the icon: asks first
+  kActionReturnCrystal = 4,  // the item menu's return crystal: no question
+  kActionShop = 5, kActionMove = 6, kActionHome = 7,
   kActionRecoverySave = 8, kActionLockedDoor = 9,
 };
 

@@ -8,9 +8,9 @@ constexpr int kGridCols = 78, kGridRows = 48;      // storage
 constexpr int kRoomCols = 76, kRoomRows = 47;      // playable
 constexpr int kRoomW = 2432, kRoomH = 1504;        // pixels
 
-struct TreasureBox { int32_t column = 0, row = 0, contents = 0, present = 0; };
-struct KeySwitch { int32_t column = 0, row = 0, active = 0; };
-struct MovingObject { int32_t x = 0, y = 0, kind = 0, active = 0; };
+struct TreasureBox { int32_t column, row, contents, present; };
+struct KeySwitch { int32_t column, row, active; };
+struct MovingObject { int32_t x, y, kind, active; };
 
 // The room lives until the next room load; the area's part (prefix, name, properties, banner,
 // thumbnails) while the prefix stays the same.

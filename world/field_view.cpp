@@ -22,7 +22,7 @@ bool objectVisible(int32_t column, int32_t row, int c0, int r0) {
 void drawBackground() {
   if (world.backgroundImage == -1) return;
   BackgroundPiece p[4];
-  int n = backgroundPieces(world.cameraX, world.cameraY, world.areaFlags[3] != 0, p);
+  int n = backgroundPieces(world.cameraX, world.cameraY, world.areaFlags[kAreaHorizontalBackground] != 0, p);
   for (int i = 0; i < n; ++i)
     plat::drawImagePart(p[i].dx, p[i].dy, p[i].sx, p[i].sy, p[i].w, p[i].h, world.backgroundImage, 0);
 }
@@ -65,7 +65,7 @@ void drawBoxesAndSwitches() {
 }
 
 void drawDarkness() {
-  if (world.areaFlags[1] != 1 && player.ailment != 2) return;
+  if (world.areaFlags[kAreaDark] != 1 && player.ailment != 2) return;
   const int x = progress.playerX - world.cameraX - 208, y = progress.playerY - world.cameraY - 208;
   const uint32_t white = plat::colour(255, 255, 255);
   plat::setBlendMode(plat::kBlendSub, 236);

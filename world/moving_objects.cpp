@@ -3,12 +3,13 @@
 
 #include "app/resources.h"
 #include "platform/platform.h"
+#include "state/rule_names.h"
 #include "world/tile_grid.h"
 #include "state/world_state.h"
 
 namespace {
 
-bool isWall(int x, int y) { return tileKindAt(x, y) >= 9; }
+bool isWall(int x, int y) { return tileKindAt(x, y) >= kTileObjectWall; }
 
 bool blinkPresent(int kind, int t) {
   switch (kind) {
@@ -43,7 +44,7 @@ void moveObjects() {
       case 2:
         o.y -= 2;
         // No room for a rider's body above: turn (keeping the new position).
-        if (isWall(o.x, o.y) || tileKindAt(o.x, o.y - 64) >= 10) o.kind = 3;
+        if (isWall(o.x, o.y) || tileKindAt(o.x, o.y - 64) > kTileObjectWall) o.kind = 3;
         break;
       case 3:
         o.y += 2;

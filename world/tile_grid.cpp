@@ -23,7 +23,7 @@ int32_t cellKind(int32_t column, int32_t row) {
 }
 
 void revealHiddenTiles() {
-  if (progress.itemFlags[9] == 0) return;
+  if (progress.itemFlags[kItemTrueEye] == 0) return;
   for (int32_t& v : world.tileMap)
     if (kindOfIndex(v) == 16) v = 31;
 }
