@@ -9,6 +9,7 @@ struct PackPaths {
 
 // Each writes its share of the pack; returns 0 on success.
 int generateArt(const PackPaths& p);     // catalogue pictures, player sheets, HUD, logo
+int generateEnemyArt(const PackPaths& p);  // one strip per enemy kind and colour
 int generateAudio(const PackPaths& p);   // sound effects and music tracks
 int generateWorld(const PackPaths& p);   // tilesets, backgrounds, banners, thumbnails, rooms
 int generateSettings(const PackPaths& p);  // save/config.ini

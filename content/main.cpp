@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   int rc = 0;
   rc |= generateSettings(p);
   rc |= generateArt(p);
+  rc |= generateEnemyArt(p);
   rc |= generateAudio(p);
   rc |= generateWorld(p);
   plat::endLibrary();
