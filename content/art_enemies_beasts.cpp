@@ -92,22 +92,23 @@ void shellder(Canvas& c, const Look& k) {
     double ph = a + i * 2.1, lx = cx - 4 + i * 8, sw = std::sin(ph) * 3;
     limb(c, lx, ground - 10, lx + 3 + sw, ground - 1 - std::max(0.0, std::cos(ph)) * 2, 1.5, darker(body));
   }
-  // Shell: a cone of whorls, tip to the upper left.
-  double sx = cx - 3, sy = ground - 24 + std::sin(a) * 0.8;
+  // Shell: a cone of whorls narrowing to a tip at the upper left, the largest in front.
+  double sx = cx - 3, sy = ground - 22 + std::sin(a) * 0.8;
+  const double whorl[][4] = {{-17, -22, 3.5, 3}, {-13, -16, 6.5, 5.5}, {-8, -9, 11, 9}, {0, 0, 18, 14}};
   Mask sh(c.w, c.h);
-  sh.ellipse(sx, sy, 19, 15);
-  double txs[] = {sx - 8, sx - 19, sx + 4};
-  double tys[] = {sy - 10, sy - 26, sy - 14};
-  sh.poly(txs, tys, 3);
-  paint(c, sh, shell, 0, 3, 2);
-  // Spiral groove.
-  for (int i = 0; i < 60; ++i) {
-    double t = i / 59.0, ang = -1.2 + t * 9.5, r = 15 * (1 - t) + 1;
-    int x = int(sx + 2 + std::cos(ang) * r * 0.95), y = int(sy + std::sin(ang) * r * 0.8);
-    if (sh.in(x, y)) c.set(x, y, edgeOf(shell));
-    if (sh.in(x + 1, y + 1) && sh.in(x, y) && i % 2) c.set(x + 1, y + 1, shell.lt);
+  for (auto& w : whorl) {
+    Mask m(c.w, c.h);
+    m.ellipse(sx + w[0], sy + w[1], w[2], w[3]);
+    paint(c, m, shell, edgeOf(shell), 2, 2);
+    sh.ellipse(sx + w[0], sy + w[1], w[2], w[3]);
   }
-  thickLine(c, sx - 9, sy - 11, sx - 17, sy - 24, 0.5, shell.lt);
+  // Ridges across the big whorl and a pale lip round the opening.
+  for (int i = 0; i < 3; ++i) {
+    double u = -2.4 + i * 0.5;
+    thickLine(c, sx + std::cos(u) * 6, sy + std::sin(u) * 5, sx + std::cos(u) * 16, sy + std::sin(u) * 12.5, 0.5, shell.dk);
+  }
+  blob(c, sx + 10, sy + 5, 7, 7, Pal{mix(shell.lt, 0xFFFFFF, 140), shell.lt, shell.md}, edgeOf(shell), 1, 1);
+  blob(c, sx + 11, sy + 6, 4.5, 4.5, Pal{mix(shell.dk, kInk, 140), mix(shell.dk, kInk, 170), mix(shell.dk, kInk, 200)});
   // Soft body peeking out at the front with claws and stalked eyes.
   double bx = cx + 13, by = ground - 12;
   Mask b(c.w, c.h);

@@ -201,7 +201,7 @@ void snowman(Canvas& c, const Look& k) {
 // A dragon's head flying on its own: horns swept back, the jaw opening and closing over the strip.
 void dragonHead(Canvas& c, const Look& k) {
   double open = 0.5 - 0.5 * std::cos(k.loop());  // 0 shut .. 1 wide
-  Pal sc = k.main, belly{rgb(255, 240, 190), rgb(236, 206, 140), rgb(180, 140, 90)};
+  Pal sc = k.main;
   Pal horn{rgb(255, 250, 230), rgb(220, 210, 180), rgb(150, 136, 110)};
   // It bobs through the cycle too, so the opening and closing cells differ.
   double cx = k.body.cx() - 4, cy = (k.body.t + k.body.b) / 2.0 - 2 + std::round(std::sin(k.loop()) * 1.5);
@@ -245,7 +245,6 @@ void dragonHead(Canvas& c, const Look& k) {
   c.fillRect(int(cx + 4), int(cy - 4), 1, 5, kInk);
   // Scales on the cheek.
   for (int i = 0; i < 3; ++i) c.set(int(cx - 6 + i * 3), int(cy + 3 - (i % 2)), sc.lt);
-  (void)belly;
 }
 
 // The mother core: an armoured sphere whose plates turn around a pulsing eye-like core.

@@ -25,7 +25,6 @@ void limb(Canvas& c, double x0, double y0, double x1, double y1, double r, const
 void insectWing(Canvas& c, double x, double y, double a, double len, double wd) {
   Mask m(c.w, c.h);
   double dx = std::cos(a), dy = std::sin(a);
-  m.ellipse(0, 0, 0, 0);
   for (int yy = 0; yy < c.h; ++yy)
     for (int xx = 0; xx < c.w; ++xx) {
       double px = xx + 0.5 - x, py = yy + 0.5 - y;
@@ -275,9 +274,7 @@ void evilRing(Canvas& c, const Look& k) {
       double a = i * 2 * M_PI / 72;
       double depth = std::sin(a) * std::sin(ang);  // towards the viewer when > 0
       if ((depth >= 0) != front) continue;
-      double x = cx + std::cos(a) * R * std::fabs(sx) * (sx >= 0 ? 1 : -1), y = cy + std::sin(a) * R;
-      double xx = cx + std::cos(a) * R * sx;
-      (void)x;
+      double xx = cx + std::cos(a) * R * sx, y = cy + std::sin(a) * R;
       Mask m(c.w, c.h);
       m.ellipse(xx, y, 3.2, 3.2);
       paint(c, m, front ? ring : Pal{ring.md, ring.dk, edgeOf(ring)}, 0, 1, 1);

@@ -108,7 +108,7 @@ void caterpillar(Canvas& c, const Look& k) {
     double u = double(i) / (n - 1);
     xs[i] = left + (right - 6 - left) * u;
     double arch = std::sin(u * M_PI) * (3 + t * 10);
-    rs[i] = 6.5 + (i == n - 1 ? 0.0 : 0.0);
+    rs[i] = 6.5;
     ys[i] = ground - rs[i] - arch;
   }
   // Legs under each segment.
