@@ -9,6 +9,20 @@ struct ButtonMapping {
           holdDown = 5, status = 6;
 };
 
+// Every field by its name (the state file and its test walk this list).
+template <class F>
+void forEachField(ButtonMapping& m, F&& f) {
+  f("decide", m.decide);
+  f("cancel", m.cancel);
+  f("jump", m.jump);
+  f("shot", m.shot);
+  f("shotChange", m.shotChange);
+  f("sword", m.sword);
+  f("dash", m.dash);
+  f("holdDown", m.holdDown);
+  f("status", m.status);
+}
+
 struct ActionState {
   int32_t actDecide, actCancel, actJump, actShot, actShotChange, actSword, actDash, actHoldDown,
       actStatus;

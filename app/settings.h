@@ -10,6 +10,15 @@ struct Settings {
 };
 extern Settings settings;
 
+// Every field by its name (the state file and its test walk this list).
+template <class F>
+void forEachField(Settings& s, F&& f) {
+  f("windowed", s.windowed);
+  f("bgmVolume", s.bgmVolume);
+  f("shotChangeMethod", s.shotChangeMethod);
+  f("noHardware3D", s.noHardware3D);
+}
+
 void readConfig();        // fills settings and input.mapping from \save\config.ini (only if it exists)
 void writeConfig();       // writes all thirteen keys in order
 enum VolumeScope { kVolumeMenu = 0, kVolumeAll = 1 };

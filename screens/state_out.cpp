@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "app/core.h"
 #include "app/input.h"
@@ -87,130 +88,75 @@ class Json {
   }
 };
 
+// Writes one field of a record by its type: numbers, texts, arrays and nested records.
+struct FieldWriter {
+  Json& j;
+  void operator()(const char* name, int32_t v) const { j.num(name, v); }
+  void operator()(const char* name, uint32_t v) const { j.num(name, v); }
+  void operator()(const char* name, double v) const { j.dbl(name, v); }
+  void operator()(const char* name, const TextBuffer& t) const { j.str(name, plat::cp932ToUtf8(t.c_str())); }
+  template <size_t N>
+  void operator()(const char* name, int32_t (&a)[N]) const { j.ints(name, a); }
+  template <size_t R, size_t C>
+  void operator()(const char* name, int32_t (&a)[R][C]) const { j.table(name, a); }
+  template <class Record, size_t N>
+  void operator()(const char* name, Record (&a)[N]) const {
+    j.open(name, '[');
+    for (Record& r : a) {
+      j.open(nullptr, '{');
+      forEachField(r, *this);
+      j.close('}');
+    }
+    j.close(']');
+  }
+};
+
 void writeProgress(Json& j) {
   GameProgress& p = progress;
+  const FieldWriter w{j};
   j.open("progress", '{');
-  j.ints("progressFlags", p.progressFlags);
-  j.table("boxOpened", p.boxOpened);
-  j.table("switchUsed", p.switchUsed);
-  j.ints("mapPieces", p.mapPieces);
-  j.ints("eventFlags", p.eventFlags);
-  j.ints("bossFlags", p.bossFlags);
-  j.num("maxLife", p.maxLife);
-  j.num("maxMagic", p.maxMagic);
-  j.num("level", p.level);
-  j.num("experience", p.experience);
-  j.num("magicRecoveryLevel", p.magicRecoveryLevel);
-  j.num("defenseLevel", p.defenseLevel);
-  j.ints("shotLevel", p.shotLevel);
-  j.num("gatlingShotLevel", p.gatlingShotLevel());
-  j.num("stormShotLevel", p.stormShotLevel());
-  j.num("waveShotLevel", p.waveShotLevel());
-  j.num("blastShotLevel", p.blastShotLevel());
-  j.num("gravityShotLevel", p.gravityShotLevel());
-  j.num("chargeShotLevel", p.chargeShotLevel());
-  j.num("coins", p.coins);
-  j.num("keys", p.keys);
-  j.ints("itemFlags", p.itemFlags);
-  j.str("currentMapName", plat::cp932ToUtf8(p.currentMapName.c_str()));
-  j.num("playerX", p.playerX);
-  j.num("playerY", p.playerY);
-  j.num("life", p.life);
-  j.dbl("magic", p.magic);
-  j.num("playTimeMs", p.playTimeMs);
+  forEachField(p, [&](const char* name, auto& v) {
+    w(name, v);
+    if (std::string_view(name) == "shotLevel") {  // the six levels by their own names too
+      j.num("gatlingShotLevel", p.gatlingShotLevel());
+      j.num("stormShotLevel", p.stormShotLevel());
+      j.num("waveShotLevel", p.waveShotLevel());
+      j.num("blastShotLevel", p.blastShotLevel());
+      j.num("gravityShotLevel", p.gravityShotLevel());
+      j.num("chargeShotLevel", p.chargeShotLevel());
+    }
+  });
   j.close('}');
 }
 
 void writePlayer(Json& j) {
-  const PlayerState& s = player;
+  const FieldWriter w{j};
   j.open("player", '{');
-  j.dbl("playerXf", s.playerXf);
-  j.dbl("playerYf", s.playerYf);
-  j.dbl("velX", s.velX);
-  j.dbl("velY", s.velY);
-  j.num("facing", s.facing);
-  j.num("airborne", s.airborne);
-  j.num("crouching", s.crouching);
-  j.num("dashState", s.dashState);
-  j.num("airJumpSpent", s.airJumpSpent);
-  j.num("airDashSpent", s.airDashSpent);
-  j.num("airDashTimer", s.airDashTimer);
-  j.num("platformPassRow", s.platformPassRow);
-  j.num("ridingObject", s.ridingObject);
-  j.num("pose", s.pose);
-  j.num("animStep", s.animStep);
-  j.num("animTick", s.animTick);
-  j.ints("poseCells", s.poseCells);
-  j.ints("poseTimes", s.poseTimes);
-  j.num("loopFromOne", s.loopFromOne);
-  j.num("trailCount", s.trailCount);
-  j.open("trail", '[');
-  for (const TrailRecord& t : s.trail) {
-    j.open(nullptr, '{');
-    j.num("x", t.x);
-    j.num("y", t.y);
-    j.num("cell", t.cell);
-    j.num("facing", t.facing);
-    j.num("visible", t.visible);
-    j.close('}');
-  }
-  j.close(']');
-  j.num("swordPhase", s.swordPhase);
-  j.num("shotKind", s.shotKind);
-  j.num("shotCooldown", s.shotCooldown);
-  j.num("shotRequest", s.shotRequest);
-  j.num("chargeCounter", s.chargeCounter);
-  j.num("shootPose", s.shootPose);
-  j.num("shootPoseTimer", s.shootPoseTimer);
-  j.num("invincibleTimer", s.invincibleTimer);
-  j.num("lifeTrail", s.lifeTrail);
-  j.num("lifeTrailDelay", s.lifeTrailDelay);
-  j.num("ailment", s.ailment);
-  j.num("ailmentTimer", s.ailmentTimer);
-  j.num("dead", s.dead);
-  j.num("jumpCutBlock", s.jumpCutBlock);
-  j.num("shotRingRequest", s.shotRingRequest);
-  j.num("fieldAction", s.fieldAction);
-  j.num("pendingCoins", s.pendingCoins);
-  j.num("levelUpTimer", s.levelUpTimer);
-  j.num("shotLatch", input.shotLatch);
-  j.num("jumpLatch", input.jumpLatch);
-  j.num("shotChangeLatch", input.shotChangeLatch);
-  j.num("swordLatch", input.swordLatch);
-  j.num("dashLatch", input.dashLatch);
-  j.num("iconKind", s.iconKind);
-  j.num("iconTimer", s.iconTimer);
-  j.num("movingByInput", s.movingByInput);
-  j.num("demoPlay", s.demoPlay);
+  forEachField(player, [&](const char* name, auto& v) {
+    w(name, v);
+    if (std::string_view(name) == "levelUpTimer") {  // the held-button latches, kept by input
+      j.num("shotLatch", input.shotLatch);
+      j.num("jumpLatch", input.jumpLatch);
+      j.num("shotChangeLatch", input.shotChangeLatch);
+      j.num("swordLatch", input.swordLatch);
+      j.num("dashLatch", input.dashLatch);
+    }
+  });
   j.close('}');
 }
 
 void writeSettings(Json& j) {
-  const ButtonMapping& m = input.mapping;
+  const FieldWriter w{j};
   j.open("settings", '{');
-  j.num("windowed", settings.windowed);
-  j.num("bgmVolume", settings.bgmVolume);
-  j.num("shotChangeMethod", settings.shotChangeMethod);
-  j.num("decide", m.decide);
-  j.num("cancel", m.cancel);
-  j.num("jump", m.jump);
-  j.num("shot", m.shot);
-  j.num("shotChange", m.shotChange);
-  j.num("sword", m.sword);
-  j.num("dash", m.dash);
-  j.num("holdDown", m.holdDown);
-  j.num("status", m.status);
+  forEachField(settings, w);
+  forEachField(input.mapping, w);
   j.close('}');
 }
 
 void writePools(Json& j) {
+  const FieldWriter w{j};
   j.open("pools", '{');
-  j.num("playerShotCount", pools.playerShotCount);
-  j.num("enemyBulletCount", pools.enemyBulletCount);
-  j.num("effectCount", pools.effectCount);
-  j.num("enemyCount", pools.enemyCount);
-  j.num("pickupCount", pools.pickupCount);
-  j.num("timedTileCount", pools.timedTileCount);
+  forEachCounter(pools, w);
   j.close('}');
 }
 

@@ -106,6 +106,18 @@ struct Pools {
 };
 extern Pools pools;
 
+// The live counters by name (the state file and its test walk this list).
+template <class F>
+void forEachCounter(Pools& p, F&& f) {
+  f("playerShotCount", p.playerShotCount);
+  f("enemyBulletCount", p.enemyBulletCount);
+  f("effectCount", p.effectCount);
+  f("enemyCount", p.enemyCount);
+  f("pickupCount", p.pickupCount);
+  f("timedTileCount", p.timedTileCount);
+  f("spawnedCount", p.spawnedCount);
+}
+
 int findFreeSlot(int pool);  // lowest free index, or -1
 void clearPool(int pool);    // every marker 0, counter 0
 void clearAllPools();

@@ -83,6 +83,90 @@ struct PlayerState {
   int32_t demoPlay = 0;       // demonstration autopilot on (debug.ini)
 };
 
+// Every field by its name, in declaration order: the state file writes them and a test proves that
+// nothing is left out. A new field is one line here.
+template <class F>
+void forEachField(GameProgress& p, F&& f) {
+  f("progressFlags", p.progressFlags);
+  f("boxOpened", p.boxOpened);
+  f("switchUsed", p.switchUsed);
+  f("mapPieces", p.mapPieces);
+  f("eventFlags", p.eventFlags);
+  f("bossFlags", p.bossFlags);
+  f("maxLife", p.maxLife);
+  f("maxMagic", p.maxMagic);
+  f("level", p.level);
+  f("experience", p.experience);
+  f("magicRecoveryLevel", p.magicRecoveryLevel);
+  f("defenseLevel", p.defenseLevel);
+  f("shotLevel", p.shotLevel);
+  f("coins", p.coins);
+  f("keys", p.keys);
+  f("itemFlags", p.itemFlags);
+  f("currentMapName", p.currentMapName);
+  f("playerX", p.playerX);
+  f("playerY", p.playerY);
+  f("life", p.life);
+  f("magic", p.magic);
+  f("playTimeMs", p.playTimeMs);
+}
+
+template <class F>
+void forEachField(TrailRecord& t, F&& f) {
+  f("x", t.x);
+  f("y", t.y);
+  f("cell", t.cell);
+  f("facing", t.facing);
+  f("visible", t.visible);
+}
+
+template <class F>
+void forEachField(PlayerState& s, F&& f) {
+  f("playerXf", s.playerXf);
+  f("playerYf", s.playerYf);
+  f("velX", s.velX);
+  f("velY", s.velY);
+  f("facing", s.facing);
+  f("airborne", s.airborne);
+  f("crouching", s.crouching);
+  f("dashState", s.dashState);
+  f("airJumpSpent", s.airJumpSpent);
+  f("airDashSpent", s.airDashSpent);
+  f("airDashTimer", s.airDashTimer);
+  f("platformPassRow", s.platformPassRow);
+  f("ridingObject", s.ridingObject);
+  f("pose", s.pose);
+  f("animStep", s.animStep);
+  f("animTick", s.animTick);
+  f("poseCells", s.poseCells);
+  f("poseTimes", s.poseTimes);
+  f("loopFromOne", s.loopFromOne);
+  f("trailCount", s.trailCount);
+  f("trail", s.trail);
+  f("swordPhase", s.swordPhase);
+  f("shotKind", s.shotKind);
+  f("shotCooldown", s.shotCooldown);
+  f("shotRequest", s.shotRequest);
+  f("chargeCounter", s.chargeCounter);
+  f("shootPose", s.shootPose);
+  f("shootPoseTimer", s.shootPoseTimer);
+  f("invincibleTimer", s.invincibleTimer);
+  f("lifeTrail", s.lifeTrail);
+  f("lifeTrailDelay", s.lifeTrailDelay);
+  f("ailment", s.ailment);
+  f("ailmentTimer", s.ailmentTimer);
+  f("dead", s.dead);
+  f("jumpCutBlock", s.jumpCutBlock);
+  f("shotRingRequest", s.shotRingRequest);
+  f("fieldAction", s.fieldAction);
+  f("pendingCoins", s.pendingCoins);
+  f("levelUpTimer", s.levelUpTimer);
+  f("iconKind", s.iconKind);
+  f("iconTimer", s.iconTimer);
+  f("movingByInput", s.movingByInput);
+  f("demoPlay", s.demoPlay);
+}
+
 extern GameProgress progress;
 extern PlayerState player;
 // The clock reading up to which playTimeMs has been counted (a save brings it up to date).
