@@ -14,7 +14,11 @@ void hurtPlayerAt(int amount, int invincibleFrames, double knockBackVelX, int ef
 int enemyHitDamage(int baseDamage);
 void inflictAilment(int effectCode);
 void startGameOver();
+// The game-over screen: its count (before drawing), the stars and picture, then the stars' motion
+// and decide back to the title (after drawing).
+void tickGameOver();
 void drawGameOver();
+void advanceGameOver();
 void demoAutopilot();
 
 struct StarParticle {

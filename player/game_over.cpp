@@ -51,11 +51,23 @@ void startGameOver() {
   }
 }
 
+void tickGameOver() {
+  gameOver.gameOverTimer += 1;
+  if (gameOver.gameOverTimer > 9999) gameOver.gameOverTimer = 200;
+}
+
 void drawGameOver() {
-  for (StarParticle& s : gameOver.stars) {
+  for (const StarParticle& s : gameOver.stars) {
     if (!s.active) continue;
     plat::ImageHandle h = (s.cell >= 0 && s.cell < 6) ? res.st_star[s.cell] : -1;
     plat::drawImage(static_cast<int>(s.posX), static_cast<int>(s.posY), h, 1);
+  }
+  if (gameOver.gameOverTimer >= 101) plat::drawImage(150, 200, gameOver.gameOverImage, 1);
+}
+
+void advanceGameOver() {
+  for (StarParticle& s : gameOver.stars) {
+    if (!s.active) continue;
     if (++s.cellTimer >= 2) {
       s.cellTimer = 0;
       s.cell = s.cell >= 5 ? 0 : s.cell + 1;
@@ -64,9 +76,6 @@ void drawGameOver() {
     s.posY += s.velY;
     if (s.posX < -32 || s.posX > 640 || s.posY < -32 || s.posY > 480) s.active = 0;
   }
-  gameOver.gameOverTimer += 1;
-  if (gameOver.gameOverTimer > 9999) gameOver.gameOverTimer = 200;
-  if (gameOver.gameOverTimer >= 101) plat::drawImage(150, 200, gameOver.gameOverImage, 1);
   if (gameOver.gameOverTimer > 120 && input.act.actDecide) returnToTitle();
 }
 

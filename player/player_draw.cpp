@@ -36,7 +36,6 @@ constexpr Step kDash[] = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {2, 3}};
 template <int N>
 void write(int from, const Step (&steps)[N]) { writeTable(from, steps, N); }
 
-// Event codes requested at the field icon kinds 1..8.
 // The action each field icon kind requests (index = FieldIcon).
 constexpr int kIconAction[9] = {kActionNone,     kActionMessage, kActionShop,        kActionRecovery,
                                 kActionSurfaceReturn, kActionRecoverySave, kActionMove, kActionHome,
@@ -95,14 +94,19 @@ void setPose(int pose) {
   }
 }
 
-void drawPlayer() {
+PlayerPicture playerPicture;
+
+void animatePlayer() {
   PlayerState& p = player;
   const GameProgress& g = progress;
+  PlayerPicture& v = playerPicture;
   if (p.dead) {
-    drawGameOver();
+    tickGameOver();
     return;
   }
-  const int sx = g.playerX - world.cameraX, sy = g.playerY - world.cameraY;
+  v = PlayerPicture{};
+  v.sx = g.playerX - world.cameraX;
+  v.sy = g.playerY - world.cameraY;
   const bool airDashing = p.airDashTimer > 0;
 
   // 1. Frame runner
@@ -122,16 +126,10 @@ void drawPlayer() {
   }
   if (p.invincibleTimer > 0) p.invincibleTimer -= 1;
 
-  // 3. Dash afterimages, oldest first, then the record of this frame
+  // 3. Dash afterimages as recorded so far, then the record of this frame
   if (p.trailCount > 0) {
-    for (int k = p.trailCount; k >= 1; --k) {
-      if (k > 3) continue;
-      const TrailRecord& t = p.trail[k];
-      if (!t.visible) continue;
-      plat::setBlendMode(plat::kBlendAlpha, 255 - 64 * k);
-      drawSheet(t.x - world.cameraX, t.y - world.cameraY, cellOf(res.pat_player_dash, 14, t.cell), t.facing < 1);
-    }
-    plat::setBlendMode(plat::kBlendNone, 0);
+    v.trailCount = p.trailCount;
+    for (int k = 0; k < 4; ++k) v.trail[k] = p.trail[k];
     p.trail[3] = p.trail[2];
     p.trail[2] = p.trail[1];
     p.trail[1] = p.trail[0];
@@ -141,21 +139,18 @@ void drawPlayer() {
     p.trail[0] = {g.playerX, g.playerY, trailCell, p.facing, p.dashState > 0 ? 1 : 0};
   }
 
-  // 4. Level-up picture: grows over 12 frames, then stays
+  // 4. Level-up picture
   if (p.levelUpTimer > 0) {
-    int k = p.levelUpTimer - 168;
-    if (k >= 1 && k <= 12)
-      plat::drawImageStretched(sx + 3 * k - 13, sy + k - 18, sx + 78 - 3 * k, sy + 8 - k, res.st_levelup, 1);
-    else
-      plat::drawImage(sx - 13, sy - 18, res.st_levelup, 1);
+    v.levelUpTimer = p.levelUpTimer;
     p.levelUpTimer -= 1;
   }
 
   // 5. Body, blinking while invulnerable
   if (p.invincibleTimer < 1 || p.invincibleTimer % 3 == 0) {
-    const bool mirrored = p.facing < 1;
+    v.bodyShown = 1;
+    v.bodyMirrored = p.facing < 1;
     if (p.dashState == 1 || airDashing) {
-      drawSheet(sx, sy, cellOf(res.pat_player_dash, 14, cell), mirrored);
+      v.bodyCell = cellOf(res.pat_player_dash, 14, cell);
     } else if (p.swordPhase == 0) {
       const plat::ImageHandle* sheet = res.pat_player;
       bool a = p.shootPoseTimer < 3 || p.shootPoseTimer > 17;
@@ -165,14 +160,15 @@ void drawPlayer() {
         case 3: sheet = a ? res.pat_player_shot3a : res.pat_player_shot3b; break;
         default: break;
       }
-      drawSheet(sx, sy, cellOf(sheet, 19, cell), mirrored);
+      v.bodyCell = cellOf(sheet, 19, cell);
     } else {
       // Sword cells are wider than the body: mirrored ones reach further left.
       const plat::ImageHandle* sheet = res.pat_player_sword;
       int shift = 64;
       if (p.swordPhase == 2) { sheet = res.pat_player_sword_jump; shift = 32; }
       if (p.swordPhase == 3) { sheet = res.pat_player_sword_squats; shift = 32; }
-      drawSheet(mirrored ? sx - shift : sx, sy, cellOf(sheet, 8, cell), mirrored);
+      v.bodyCell = cellOf(sheet, 8, cell);
+      if (v.bodyMirrored) v.bodyShift = shift;
     }
   }
 
@@ -186,33 +182,29 @@ void drawPlayer() {
   // 7. Sword end
   if (p.swordPhase > 0 && p.animStep >= 7 && p.animTick >= 2) {
     if (p.swordPhase == 3) setPose(kPoseCrouchAfterSword);  // back to the crouch without the get-down cell
-    else p.pose = 99;                   // the next update chooses a fresh pose
+    else p.pose = kPoseChooseAnew;
     p.swordPhase = 0;
   }
 
   // 8. Field icon bubble and the event it requests
   if (probeTiles(kProbeFieldIcon)) {
-    plat::ImageHandle icon = cellOf(res.st_field_icon, 8, p.iconKind - 1);
-    if (p.iconTimer < 8) {
-      int t = p.iconTimer;
-      plat::drawImageStretched(sx + 16, sy - 4 * t - 4, sx + 48, sy, icon, 1);
-      p.iconTimer += 1;
-    } else {
-      plat::drawImage(sx + 16, sy - 32, icon, 1);
-    }
+    v.iconShown = 1;
+    v.iconCell = cellOf(res.st_field_icon, 8, p.iconKind - 1);
+    v.iconTimer = p.iconTimer;
+    if (p.iconTimer < 8) p.iconTimer += 1;
     int pad = input.padBits;
     if ((pad & kPadUp) && !(pad & (kPadLeft | kPadRight))) p.fieldAction = kIconAction[p.iconKind];
   }
 
-  // 9. Charge glow
+  // 9. Charge glow, with its jitter
   if (p.chargeCounter > 34) {
     bool big = g.shotLevel[5] >= 4;
     int x, y;
-    if (p.facing > 0) x = sx + (big ? 19 : 35);
-    else x = sx - (big ? 51 : 35);
-    y = sy + 14 * p.crouching - (big ? 31 : 15);
+    if (p.facing > 0) x = v.sx + (big ? 19 : 35);
+    else x = v.sx - (big ? 51 : 35);
+    y = v.sy + 14 * p.crouching - (big ? 31 : 15);
     if (p.airborne) y -= 2;
-    if (p.pose == 1) {
+    if (p.pose == kPoseWalk) {
       x += 5 * (p.facing > 0 ? 1 : -1);
       y += 2;
     }
@@ -220,9 +212,53 @@ void drawPlayer() {
     jx -= plat::random(2);
     int jy = plat::random(2);
     jy -= plat::random(2);
-    plat::setBlendMode(plat::kBlendAdd, 255);
-    plat::drawImage(x + jx, y + jy, cellOf(res.ef_charge1, 15, p.chargeCounter - 34), 0);
-    plat::setBlendMode(plat::kBlendNone, 0);
+    v.glowShown = 1;
+    v.glowX = x + jx;
+    v.glowY = y + jy;
+    v.glowCell = cellOf(res.ef_charge1, 15, p.chargeCounter - 34);
     if (p.chargeCounter == 35) playSe(res.se_charge);
+  }
+}
+
+void drawPlayer() {
+  const PlayerPicture& v = playerPicture;
+  if (player.dead) {
+    drawGameOver();
+    return;
+  }
+  // Afterimages, oldest first
+  for (int k = v.trailCount; k >= 1; --k) {
+    if (k > 3) continue;
+    const TrailRecord& t = v.trail[k];
+    if (!t.visible) continue;
+    plat::setBlendMode(plat::kBlendAlpha, 255 - 64 * k);
+    drawSheet(t.x - world.cameraX, t.y - world.cameraY, cellOf(res.pat_player_dash, 14, t.cell), t.facing < 1);
+  }
+  if (v.trailCount > 0) plat::setBlendMode(plat::kBlendNone, 0);
+
+  // Level-up picture: grows over 12 frames, then stays
+  if (v.levelUpTimer > 0) {
+    int k = v.levelUpTimer - 168;
+    if (k >= 1 && k <= 12)
+      plat::drawImageStretched(v.sx + 3 * k - 13, v.sy + k - 18, v.sx + 78 - 3 * k, v.sy + 8 - k, res.st_levelup, 1);
+    else
+      plat::drawImage(v.sx - 13, v.sy - 18, res.st_levelup, 1);
+  }
+
+  if (v.bodyShown) drawSheet(v.sx - v.bodyShift, v.sy, v.bodyCell, v.bodyMirrored);
+
+  if (v.iconShown) {
+    if (v.iconTimer < 8) {
+      int t = v.iconTimer;
+      plat::drawImageStretched(v.sx + 16, v.sy - 4 * t - 4, v.sx + 48, v.sy, v.iconCell, 1);
+    } else {
+      plat::drawImage(v.sx + 16, v.sy - 32, v.iconCell, 1);
+    }
+  }
+
+  if (v.glowShown) {
+    plat::setBlendMode(plat::kBlendAdd, 255);
+    plat::drawImage(v.glowX, v.glowY, v.glowCell, 0);
+    plat::setBlendMode(plat::kBlendNone, 0);
   }
 }

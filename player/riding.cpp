@@ -42,5 +42,6 @@ void ridePlatforms() {
 void updateMovingObjects() {
   if (world.movingObjectCount == 0) return;
   moveObjects();
+  drawMovingObjects();
   ridePlatforms();
 }

@@ -13,6 +13,7 @@
 #include "items/pickups.h"
 #include "items/shop.h"
 #include "platform/platform.h"
+#include "player/damage.h"
 #include "player/player_draw.h"
 #include "player/player_update.h"
 #include "player/riding.h"
@@ -71,6 +72,7 @@ void pressSwitches() {
   plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(255, 255, 255), 1);
   pressSwitch(i);
   drawHud();
+  tickHud();
   captureWholeScreen(core.transitionTarget);
   crossFade(kFadeNormal);
   captureWholeScreen(core.screenCapture);
@@ -92,11 +94,15 @@ void fieldFrame() {
   updateEnemies();
   updatePickups();
   resolveCombat();
+  animatePlayer();
   drawPlayer();
+  if (player.dead) advanceGameOver();
   drawDarkness();
   drawHud();
+  tickHud();
   drawEffects();
   drawBanner();
+  advanceBanner();
   openTreasureBoxes();
   pressSwitches();
   if (input.act.actStatus && core.suppressTransition == 0 && player.dead == 0) {

@@ -1,5 +1,5 @@
 // The heads-up display: shot icon, life and magic bars with the damage trail, level panel, keys and
-// coins, the ailment icon, the enemy life bar and the mini-map. It also runs the timers it shows.
+// coins, the ailment icon, the enemy life bar and the mini-map; and the timers it shows.
 #include "screens/hud.h"
 
 #include "app/resources.h"
@@ -85,9 +85,23 @@ void drawHudNumber(int field) {
   }
 }
 
+void tickHud() {
+  PlayerState& p = player;
+  // The damage trail stays 40 frames after a hit, then shrinks by 1 LP per frame.
+  if (p.lifeTrailDelay > 0) p.lifeTrailDelay -= 1;
+  else p.lifeTrail -= 1;
+  if (p.lifeTrail <= progress.life) p.lifeTrail = progress.life;
+  // The ailment wears off only while the field layout is shown.
+  if (hud.hudInMenu != 1 && p.ailment > 0) {
+    p.ailmentTimer -= 1;
+    if (p.ailmentTimer < 0) p.ailment = 0;
+  }
+  if (hud.enemyBarTimer > 0) hud.enemyBarTimer -= 1;
+}
+
 void drawHud() {
   const GameProgress& g = progress;
-  PlayerState& p = player;
+  const PlayerState& p = player;
   const bool menu = hud.hudInMenu == 1;
   const bool weak = world.areaFlags[kAreaWeakMagic] != 0;
   auto hudAlpha = [] { plat::setBlendMode(plat::kBlendAlpha, 216); };
@@ -105,11 +119,8 @@ void drawHud() {
   barPart(76 + life, 8, 76 + g.maxLife, 27, res.st_life_bar[1]);
   barPart(76 + magic, 26, 76 + g.maxMagic, 40, res.st_magic_bar[1]);
 
-  // 3. Damage trail: stays 40 frames after a hit, then shrinks by 1 LP per frame
+  // 3. Damage trail
   if (p.lifeTrail > life) barPart(76 + life, 8, 76 + p.lifeTrail, 27, res.st_life_bar[3]);
-  if (p.lifeTrailDelay > 0) p.lifeTrailDelay -= 1;
-  else p.lifeTrail -= 1;
-  if (p.lifeTrail <= life) p.lifeTrail = life;
 
   // 4. End caps
   plat::drawImage(76 + g.maxLife, 8, res.st_life_bar[5], 1);
@@ -124,12 +135,10 @@ void drawHud() {
   drawHudNumber(5);
   hudAlpha();
 
-  // 6. Ailment icon; the ailment wears off only while the field layout is shown
+  // 6. Ailment icon
   if (!menu && p.ailment > 0) {
     plat::drawImage(g.playerX - world.cameraX, g.playerY - world.cameraY - 32,
                     cellOf(res.st_budstate, 6, p.ailment - 1), 1);
-    p.ailmentTimer -= 1;
-    if (p.ailmentTimer < 0) p.ailment = 0;
   }
 
   // 7. Life bar of the enemy hit last
@@ -149,7 +158,6 @@ void drawHud() {
     }
     drawHudNumber(2);
     hudAlpha();
-    hud.enemyBarTimer -= 1;
   }
 
   // 8. Life, maximum life, keys, coins

@@ -10,7 +10,8 @@ constexpr int kRoomW = 2432, kRoomH = 1504;        // pixels
 
 struct TreasureBox { int32_t column, row, contents, present; };
 struct KeySwitch { int32_t column, row, active; };
-struct MovingObject { int32_t x, y, kind, active; };
+// shownX, shownY: where it stood before this frame's move, which is where it is drawn.
+struct MovingObject { int32_t x, y, kind, active, shownX, shownY; };
 
 // The room lives until the next room load; the area's part (prefix, name, properties, banner,
 // thumbnails) while the prefix stays the same.

@@ -46,6 +46,7 @@ TEST_F(PlayerDraw, InvulnerableBodyShowsOnEveryThirdFrame) {
   const bool shown[] = {true, false, false, true, false, false, true, false, false, true, true};
   for (bool s : shown) {
     plat::clearScreen();
+    animatePlayer();
     drawPlayer();
     EXPECT_EQ(at(132, 132), s ? kRed : 0u) << player.invincibleTimer;
   }
@@ -65,6 +66,7 @@ TEST_F(PlayerDraw, MirroredSwordCellsReachFurtherLeft) {
     for (int facing : {1, -1}) {
       player.facing = facing;
       plat::clearScreen();
+      animatePlayer();
       drawPlayer();
       int left = facing > 0 ? 200 : 200 - c.shift, right = left + c.width - 1;
       EXPECT_EQ(at(left, 120), facing > 0 ? kBlue : kRed) << facing;
@@ -81,19 +83,28 @@ TEST_F(PlayerDraw, LevelUpPictureGrowsFor12FramesThenStays) {
   player.levelUpTimer = 180;
   // First frame (k = 12): a 19 x 2 strip at (223, 194); the full picture from k = 0 at (187, 182).
   plat::clearScreen();
+  animatePlayer();
   drawPlayer();
   EXPECT_EQ(at(223, 194), kWhite);
   EXPECT_EQ(at(241, 195), kWhite);
   EXPECT_EQ(at(222, 194), 0u);
   EXPECT_EQ(at(223, 196), 0u);
-  for (int f = 0; f < 11; ++f) drawPlayer();
+  for (int f = 0; f < 11; ++f) {
+    animatePlayer();
+    drawPlayer();
+  }
   plat::clearScreen();
+  animatePlayer();
   drawPlayer();  // k = 0
   EXPECT_EQ(at(187, 182), kWhite);
   EXPECT_EQ(at(277, 207), kWhite);
-  for (int f = 0; f < 167; ++f) drawPlayer();
+  for (int f = 0; f < 167; ++f) {
+    animatePlayer();
+    drawPlayer();
+  }
   EXPECT_EQ(player.levelUpTimer, 0);
   plat::clearScreen();
+  animatePlayer();
   drawPlayer();
   EXPECT_EQ(at(187, 182), 0u);
 }
@@ -112,6 +123,7 @@ TEST_F(PlayerDraw, DashAfterimagesFadeBehindThePlayer) {
   for (int n = 1; n <= 7; ++n) {
     place(80 * n, 100);
     plat::clearScreen();
+    animatePlayer();
     drawPlayer();
     EXPECT_EQ(at(80 * n + 32, 132), kWhite);
     for (auto s : seen) {
@@ -123,7 +135,10 @@ TEST_F(PlayerDraw, DashAfterimagesFadeBehindThePlayer) {
   EXPECT_EQ(player.trailCount, 4);
   // After the dash the count falls back to 0 over four frames.
   player.dashState = 0;
-  for (int n = 0; n < 4; ++n) drawPlayer();
+  for (int n = 0; n < 4; ++n) {
+    animatePlayer();
+    drawPlayer();
+  }
   EXPECT_EQ(player.trailCount, 0);
 }
 

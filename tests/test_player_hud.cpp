@@ -47,6 +47,7 @@ TEST_F(PlayerHud, EnemyBarScalesLongLivesTo439Pixels) {
     hud.enemyBarLife = c.life;
     plat::clearScreen();
     drawHud();
+    tickHud();
     EXPECT_EQ(at(185, 465), c.fill);
     EXPECT_EQ(at(c.filledEnd - 1, 471), c.fill);
     EXPECT_EQ(at(c.filledEnd, 465), kEmpty);
@@ -66,6 +67,7 @@ TEST_F(PlayerHud, ANewGameShowsNoEnemyBarOfTheLastRun) {
   startNewGame();
   plat::clearScreen();
   drawHud();
+  tickHud();
   EXPECT_EQ(at(146, 454), 0u);
   EXPECT_EQ(hud.enemyBarTimer, 0);
   EXPECT_EQ(hud.hudInMenu, 0);
@@ -82,6 +84,7 @@ TEST_F(PlayerHud, EnemyNumbersOnlyAbove51MaximumLife) {
     hud.enemyBarLife = 0;
     plat::clearScreen();
     drawHud();
+    tickHud();
     const uint32_t grey = 0xE0E0E0;  // alpha 224
     EXPECT_EQ(at(193, 464), c.numbers ? grey : 0u);
     if (c.numbers) {

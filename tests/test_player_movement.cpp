@@ -427,7 +427,8 @@ TEST_F(PlayerMovement, SwordStartNeedsTheItemMoreThan10MagicAndARelease) {
       for (int f = 0; f < 30; ++f) {
         press(0, false, false, false, true);
         updatePlayer();
-        drawPlayer();  // the swing ends in the drawing
+        animatePlayer();
+        drawPlayer();  // the swing ends in the picture step
       }
       EXPECT_EQ(player.swordPhase, 0);
     } else if (!c.dash) {

@@ -217,12 +217,16 @@ TEST_F(PlayerRules, AilmentLasts261FieldFramesOfTheHud) {
   inflictAilment(5);
   ASSERT_EQ(player.ailment, 3);
   hud.hudInMenu = 1;
-  for (int f = 0; f < 300; ++f) drawHud();  // the menu layout does not advance it
+  for (int f = 0; f < 300; ++f) {
+    drawHud();
+    tickHud();
+  }  // the menu layout does not advance it
   EXPECT_EQ(player.ailmentTimer, 260);
   hud.hudInMenu = 0;
   int frames = 0;
   while (player.ailment != 0 && frames < 1000) {
     drawHud();
+    tickHud();
     ++frames;
   }
   EXPECT_EQ(frames, 261);
@@ -231,10 +235,14 @@ TEST_F(PlayerRules, AilmentLasts261FieldFramesOfTheHud) {
 TEST_F(PlayerRules, DamageTrailStays40FramesThenShrinks) {
   hud.hudInMenu = 0;
   drawHud();
+  tickHud();
   hurtPlayer(30, 40, 0.0, 0);
   const struct { int frames, trail; } steps[] = {{40, 128}, {1, 127}, {29, 98}, {5, 98}};
   for (auto s : steps) {
-    for (int i = 0; i < s.frames; ++i) drawHud();
+    for (int i = 0; i < s.frames; ++i) {
+      drawHud();
+      tickHud();
+    }
     EXPECT_EQ(player.lifeTrail, s.trail);
   }
 }
@@ -243,7 +251,10 @@ TEST_F(PlayerRules, EnemyBarCountsDownOnlyWhileShown) {
   hud.enemyBarTimer = 3;
   hud.enemyBarMax = 1000;
   hud.enemyBarLife = 400;
-  for (int i = 0; i < 5; ++i) drawHud();
+  for (int i = 0; i < 5; ++i) {
+    drawHud();
+    tickHud();
+  }
   EXPECT_EQ(hud.enemyBarTimer, 0);
 }
 
@@ -259,6 +270,7 @@ TEST_F(PlayerRules, MiniMapDotOnlyWithTheMapPiece) {
     plat::clearScreen();
     hud.hudInMenu = 0;
     drawHud();
+    tickHud();
     uint32_t px = plat::backBuffer()[46 * plat::kScreenW + 532] & 0xFFFFFF;
     if (owned) {
       EXPECT_EQ(px & 0xFF, 0u);  // yellow at alpha 96: red and green, no blue
@@ -272,6 +284,7 @@ TEST_F(PlayerRules, MiniMapDotOnlyWithTheMapPiece) {
   plat::clearScreen();
   hud.hudInMenu = 1;
   drawHud();
+  tickHud();
   EXPECT_EQ(plat::backBuffer()[46 * plat::kScreenW + 532] & 0xFFFFFF, 0u);
 }
 
@@ -290,10 +303,14 @@ TEST_F(PlayerRules, PoseTablesAndTheGetUpStep) {
   // The get-up cell shows for 3 frames, then the stand loops from step 1.
   const int steps[] = {0, 0, 1};
   for (int s : steps) {
+    animatePlayer();
     drawPlayer();
     EXPECT_EQ(player.animStep, s);
   }
-  for (int f = 0; f < 18 + 10 + 10 + 6; ++f) drawPlayer();
+  for (int f = 0; f < 18 + 10 + 10 + 6; ++f) {
+    animatePlayer();
+    drawPlayer();
+  }
   EXPECT_EQ(player.animStep, 1);
 
   // Without a crouch before, the table starts at step 0 and loops to 0.
@@ -301,7 +318,9 @@ TEST_F(PlayerRules, PoseTablesAndTheGetUpStep) {
   setPose(1);
   EXPECT_EQ(player.poseCells[0], 3);
   EXPECT_EQ(player.loopFromOne, 0);
+  animatePlayer();
   drawPlayer();
+  animatePlayer();
   drawPlayer();
   setPose(1);  // the same pose changes nothing
   EXPECT_EQ(player.animTick, 2);
@@ -321,9 +340,11 @@ TEST_F(PlayerRules, SwordSwingEnds) {
     EXPECT_EQ(player.swordPhase, c.phase);
     // 3+1+1+1+1+6+4 frames to reach step 7, then two frames of it.
     for (int f = 0; f < 18; ++f) {
+      animatePlayer();
       drawPlayer();
       ASSERT_EQ(player.swordPhase, c.phase) << f;
     }
+    animatePlayer();
     drawPlayer();
     EXPECT_EQ(player.swordPhase, 0);
     EXPECT_EQ(player.pose, c.endPose);
@@ -347,6 +368,7 @@ TEST_F(PlayerRules, FieldIconRequestsItsEventWhileUpIsHeld) {
       player.playerXf = 300;
       player.playerYf = 320;
       input.padBits = pad;
+      animatePlayer();
       drawPlayer();
       EXPECT_EQ(player.iconKind, kind);
       EXPECT_EQ(player.fieldAction, pad == kPadUp ? actions[kind - 1] : 0) << kind << " " << pad;
@@ -383,11 +405,15 @@ TEST_F(PlayerRules, GameOverStartsAtZeroLifeAndWaits120FramesForDecide) {
   for (int f = 1; f <= 120; ++f) {
     input.act = ActionState{};
     input.act.actDecide = 1;
+    animatePlayer();
     drawPlayer();
+    advanceGameOver();
     ASSERT_EQ(core.scene, Field) << f;
   }
   EXPECT_EQ(gameOver.gameOverTimer, 120);
+  animatePlayer();
   drawPlayer();
+  advanceGameOver();
   EXPECT_EQ(core.scene, TitleMenu);
 }
 

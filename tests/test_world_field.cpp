@@ -61,11 +61,13 @@ TEST(FieldBanner, FadesInHoldsAndFadesOut) {
   world.bannerTimer = 0;
   for (int f = 1; f <= 318; ++f) {
     drawBanner();
+    advanceBanner();
     ASSERT_EQ(world.bannerTimer, f);
   }
   drawBanner();  // step 319 is the last drawn
+  advanceBanner();
   EXPECT_EQ(world.bannerTimer, -1);
-  drawBanner();
+  advanceBanner();
   EXPECT_EQ(world.bannerTimer, -1);
 }
 

@@ -27,7 +27,7 @@ class Objects : public ::testing::Test {
   }
   static MovingObject& add(int x, int y, int kind) {
     MovingObject& o = world.movingObjects[world.movingObjectCount++];
-    o = MovingObject{x, y, kind, 1};
+    o = MovingObject{x, y, kind, 1, x, y};
     return o;
   }
 };

@@ -259,9 +259,10 @@ int loadArea() {
     if (roomEnemyHooks.place) roomEnemyHooks.place(j, room->enemies[j].value);
   }
   // 11. Moving objects.
-  for (int i = 0; i < room->objectCount; ++i)
-    world.movingObjects[i] =
-        MovingObject{scaled(room->objects[i].column), scaled(room->objects[i].row), room->objects[i].value, 1};
+  for (int i = 0; i < room->objectCount; ++i) {
+    const int32_t x = scaled(room->objects[i].column), y = scaled(room->objects[i].row);
+    world.movingObjects[i] = MovingObject{x, y, room->objects[i].value, 1, x, y};
+  }
   world.movingObjectCount = room->objectCount;
   // 12. Opened boxes stay open.
   for (int i = 0; i < 16; ++i)

@@ -111,8 +111,13 @@ int bannerAlpha(int t) {
 void drawBanner() {
   if (world.bannerTimer < 0) return;
   const int t = world.bannerTimer + 1;
-  world.bannerTimer = t >= 319 ? -1 : t;  // the last step is still drawn, at alpha 1
   plat::setBlendMode(plat::kBlendAlpha, bannerAlpha(t));
   plat::drawImage(624 - world.bannerWidth, 442, world.bannerImage, 1);
   plat::setBlendMode(plat::kBlendNone, 0);
+}
+
+void advanceBanner() {
+  if (world.bannerTimer < 0) return;
+  const int t = world.bannerTimer + 1;
+  world.bannerTimer = t >= 319 ? -1 : t;  // the last step was still drawn, at alpha 1
 }

@@ -17,5 +17,7 @@ void drawDarkness();
 
 // Alpha of the area-name banner at its step t (1, 2, ...).
 int bannerAlpha(int t);
-// Advances and draws the banner (nothing while bannerTimer is -1).
+// Draws the banner at its next step (nothing while bannerTimer is -1); advanceBanner then takes
+// that step.
 void drawBanner();
+void advanceBanner();

@@ -55,13 +55,20 @@ void moveObjects() {
         break;
       default: break;
     }
-    const int sx = x0 - world.cameraX, sy = y0 - world.cameraY;
-    if (sx < 640 && sx > -32) {
-      if (o.kind >= 0 && o.kind <= 3)
-        plat::drawImage(sx, sy + (o.kind == 3 ? 4 : 0), world.tileImages[2], 1);
-      else if (o.kind >= 4 && o.kind <= 7 && o.active)
-        plat::drawImage(sx, sy, world.tileImages[3], 1);
-    }
+    o.shownX = x0;
+    o.shownY = y0;
   }
   if (++world.movingObjectTimer >= 240) world.movingObjectTimer = 0;
+}
+
+void drawMovingObjects() {
+  for (int i = 0; i < world.movingObjectCount; ++i) {
+    const MovingObject& o = world.movingObjects[i];
+    const int sx = o.shownX - world.cameraX, sy = o.shownY - world.cameraY;
+    if (sx >= 640 || sx <= -32) continue;
+    if (o.kind >= 0 && o.kind <= 3)
+      plat::drawImage(sx, sy + (o.kind == 3 ? 4 : 0), world.tileImages[2], 1);
+    else if (o.kind >= 4 && o.kind <= 7 && o.active)
+      plat::drawImage(sx, sy, world.tileImages[3], 1);
+  }
 }
