@@ -166,7 +166,7 @@ int writeBackgrounds(const std::string& out) {
   const AreaStyle* styles = areaStyles(&n);
   int rc = 0;
   for (int i = 0; i < n; ++i) {
-    std::string path = out + "/data/bg_field_" + styles[i].stem + ".png";
+    std::string path = out + "/data/bg_field_" + styles[i].info().stem + ".png";
     if (drawBackground(styles[i]).save(path) != 0) {
       std::fprintf(stderr, "lumi-content: cannot write %s\n", path.c_str());
       rc = 1;

@@ -12,7 +12,7 @@ constexpr uint32_t kEdge = 0x080810;
 constexpr uint32_t kInk = 0xF4ECD8;
 
 Canvas drawBanner(const AreaStyle& s) {
-  std::string name = plat::utf8ToCp932(s.nameUtf8);
+  std::string name = plat::utf8ToCp932(s.info().nameUtf8);
   plat::setFontType(1);
   plat::setClipArea(0, 0, plat::kScreenW, plat::kScreenH);
   plat::setBlendMode(plat::kBlendNone, 0);
@@ -57,7 +57,7 @@ int writeBanners(const std::string& out) {
   const AreaStyle* styles = areaStyles(&n);
   int rc = 0;
   for (int i = 0; i < n; ++i) {
-    std::string path = out + "/data/MapName_" + styles[i].stem + ".png";
+    std::string path = out + "/data/MapName_" + styles[i].info().stem + ".png";
     if (drawBanner(styles[i]).save(path) != 0) {
       std::fprintf(stderr, "lumi-content: cannot write %s\n", path.c_str());
       rc = 1;

@@ -76,10 +76,10 @@ int writeThumbnails(const std::string& out) {
   auto room = std::make_unique<RoomData>();  // large: parsed one at a time
   for (int i = 0; i < n; ++i) {
     const AreaStyle& s = styles[i];
-    Canvas sheet(s.columns * 76, s.rows * 47, missing);
-    for (int b = 1; b <= s.rows; ++b)
-      for (int a = 1; a <= s.columns; ++a) {
-        std::string name = std::string(s.stem) + "_" + std::to_string(a) + "-" + std::to_string(b);
+    Canvas sheet(s.info().columns * 76, s.info().rows * 47, missing);
+    for (int b = 1; b <= s.info().rows; ++b)
+      for (int a = 1; a <= s.info().columns; ++a) {
+        std::string name = std::string(s.info().stem) + "_" + std::to_string(a) + "-" + std::to_string(b);
         std::string text, err;
         if (!readWhole(fs::path(out) / "map" / (name + ".map"), text)) continue;
         std::vector<uint8_t> bytes(text.begin(), text.end());
@@ -95,7 +95,7 @@ int writeThumbnails(const std::string& out) {
             sheet.set((a - 1) * 76 + c, (b - 1) * 47 + r, thumbColour(s, idx == 0 ? 0 : kind));
           }
       }
-    std::string path = out + "/data/MapData_" + s.stem + ".png";
+    std::string path = out + "/data/MapData_" + s.info().stem + ".png";
     if (sheet.save(path) != 0) {
       std::fprintf(stderr, "lumi-content: cannot write %s\n", path.c_str());
       rc = 1;

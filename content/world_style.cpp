@@ -6,47 +6,47 @@ namespace {
 // Eleven areas in the order of the game's area table. Palettes stay dim in the backgrounds and
 // bright in the tiles so the walkable layer always reads in front.
 const AreaStyle kStyles[] = {
-    {"Home", "地上", 1, 2, WallLook::Earth,
+    {AreaId::Home, WallLook::Earth,
      {0x2a1a10, 0x5a3a22, 0x7a5232, 0x9a6e44}, {0x2e6a1e, 0x4a9a2a, 0x7cc448},
      {0x8a6a2a, 0xd0a040, 0xf8e080}, {0x4a2e18, 0x8a5a30, 0xb88450},
      {0x1a2a48, 0x2c4670, 0x4a6a98}, 11},
-    {"Practice", "チュートリアルダンジョン", 2, 2, WallLook::StoneBricks,
+    {AreaId::Practice, WallLook::StoneBricks,
      {0x1c1e1c, 0x4a4e4a, 0x6a706a, 0x8e948c}, {0x2a4a1c, 0x44702a, 0x6a9a3a},
      {0x6a5a2a, 0xc0a040, 0xf0e0a0}, {0x3e2a18, 0x7a5430, 0xa87c4c},
      {0x101614, 0x1c2620, 0x2a382e}, 23},
-    {"Slime", "スライムダンジョンZ", 3, 3, WallLook::CaveRock,
+    {AreaId::Slime, WallLook::CaveRock,
      {0x0c1e18, 0x1e4034, 0x2e5a48, 0x44806a}, {0x2a7a1a, 0x54b42a, 0x9ae05a},
      {0x3a8a6a, 0x6ad0a0, 0xb0f8d8}, {0x2e3a22, 0x566a3a, 0x7e9a56},
      {0x06120e, 0x0e221a, 0x18342a}, 37},
-    {"Main", "つながりの迷宮", 4, 4, WallLook::Blocks,
+    {AreaId::Main, WallLook::Blocks,
      {0x141a28, 0x34405a, 0x4c5a7a, 0x6e80a2}, {0x3a4a6a, 0x5a6e94, 0x8aa0c4},
      {0x6a5a9a, 0xa08ad8, 0xd8ccff}, {0x3a2c24, 0x6e5444, 0x9a7a62},
      {0x0a0e1a, 0x141c30, 0x222e48}, 41},
-    {"Castle", "ブリックキャッスル", 5, 4, WallLook::RedBricks,
+    {AreaId::Castle, WallLook::RedBricks,
      {0x2a1010, 0x6a2a22, 0x8e3e30, 0xb46048}, {0x5a5a62, 0x8a8a94, 0xb8b8c4},
      {0x8a6a1a, 0xd8a830, 0xffe890}, {0x3a2214, 0x6e4424, 0x9a6638},
      {0x160a0a, 0x2a1414, 0x3e2020}, 53},
-    {"Trap", "トラップメイズ", 4, 5, WallLook::Metal,
+    {AreaId::Trap, WallLook::Metal,
      {0x181c20, 0x3e464e, 0x5a646e, 0x8a96a2}, {0x6a5a1a, 0xc0a020, 0xf0d850},
      {0x8a2a1a, 0xd04a2a, 0xff9a6a}, {0x2a3036, 0x4e5862, 0x7a8692},
      {0x0c1012, 0x161e22, 0x222c32}, 67},
-    {"Inertia", "イナーティアケイブ", 5, 5, WallLook::Ice,
+    {AreaId::Inertia, WallLook::Ice,
      {0x1a3048, 0x3a6a94, 0x5a94c4, 0x9accf0}, {0xa8c8e0, 0xd8ecf8, 0xf4fcff},
      {0x3a5aa0, 0x6a9ae8, 0xc0e0ff}, {0x3a4a5a, 0x5e7488, 0x8aa2b8},
      {0x08142a, 0x10223e, 0x1c3456}, 71},
-    {"Relic", "エンシェントレリック", 5, 5, WallLook::Sandstone,
+    {AreaId::Relic, WallLook::Sandstone,
      {0x3a2a14, 0x8a6a3a, 0xb08a4e, 0xd4b070}, {0x8a6a3a, 0xc8a060, 0xecd090},
      {0x1a6a6a, 0x2aa8a0, 0x7ae8d8}, {0x4a3418, 0x7e5a2e, 0xa8804a},
      {0x1a120a, 0x2c2014, 0x40301e}, 83},
-    {"Labyrinth", "封印されたラビリンス", 5, 5, WallLook::DarkStone,
+    {AreaId::Labyrinth, WallLook::DarkStone,
      {0x08080c, 0x1e1e28, 0x2e2e3c, 0x464658}, {0x2a2a3a, 0x44445a, 0x66668a},
      {0x6a1a2a, 0xb0304a, 0xf07a90}, {0x241c1c, 0x3e3232, 0x5a4a4a},
      {0x040406, 0x0a0a10, 0x12121c}, 97},
-    {"Hidden", "隠された深層", 6, 6, WallLook::Void,
+    {AreaId::Hidden, WallLook::Void,
      {0x120820, 0x301a50, 0x4a2a74, 0x6e46a0}, {0x5a2a8a, 0x8a4ac8, 0xc890f0},
      {0x2a8a9a, 0x4ad0e0, 0xb0f8ff}, {0x2a1a3a, 0x48305e, 0x6a4a88},
      {0x06020c, 0x100820, 0x1c1034}, 101},
-    {"Demo", "デモマップ", 8, 1, WallLook::Blocks,
+    {AreaId::Demo, WallLook::Blocks,
      {0x10282a, 0x2a5a5a, 0x3e7a78, 0x5aa09a}, {0x2a6a2a, 0x46a03a, 0x7ad060},
      {0x9a6a1a, 0xe0a030, 0xffe080}, {0x4a2e18, 0x8a5a30, 0xb88450},
      {0x0e1a2a, 0x1a3048, 0x2a4668}, 113},
@@ -78,9 +78,11 @@ const AreaStyle* areaStyles(int* count) {
 
 const AreaStyle* areaStyleByStem(const char* stem) {
   for (const AreaStyle& s : kStyles)
-    if (!std::strcmp(s.stem, stem)) return &s;
+    if (!std::strcmp(s.info().stem, stem)) return &s;
   return nullptr;
 }
+
+static_assert(sizeof kStyles / sizeof kStyles[0] == kAreaCount, "one style per area");
 
 uint32_t mixColour(uint32_t a, uint32_t b, int t) {
   auto ch = [&](int sh) {

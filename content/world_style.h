@@ -3,13 +3,12 @@
 #pragma once
 #include <cstdint>
 #include "content/canvas.h"
+#include "world/area_table.h"
 
 enum class WallLook { Earth, StoneBricks, CaveRock, Blocks, RedBricks, Metal, Ice, Sandstone, DarkStone, Void };
 
 struct AreaStyle {
-  const char* stem;       // file stem: Tiles_<stem>.png, bg_field_<stem>.png, MapName_<stem>.png
-  const char* nameUtf8;   // display name (converted to CP932 where drawn)
-  int columns, rows;      // rooms across and down
+  AreaId area;            // its row of the game's area table: stem, name, size
   WallLook look;
   uint32_t wall[4];       // outline, shadow, base, light
   uint32_t top[3];        // surface material (grass, moss, slime, snow...): dark, base, light
@@ -17,9 +16,11 @@ struct AreaStyle {
   uint32_t wood[3];       // platforms and doors
   uint32_t sky[3];        // background: deep, mid, light (all dim)
   uint32_t seed;
+
+  const AreaInfo& info() const { return areaInfo(area); }
 };
 
-// Home, Practice, Slime, Main, Castle, Trap, Inertia, Relic, Labyrinth, Hidden, Demo.
+// One style per area of the area table, in its order.
 const AreaStyle* areaStyles(int* count);
 const AreaStyle* areaStyleByStem(const char* stem);
 

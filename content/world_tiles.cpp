@@ -753,7 +753,7 @@ int writeTilesets(const std::string& out) {
   int rc = 0;
   for (int i = 0; i < n; ++i) {
     Canvas c = drawTileset(styles[i]);
-    std::string path = out + "/data/Tiles_" + styles[i].stem + ".png";
+    std::string path = out + "/data/Tiles_" + styles[i].info().stem + ".png";
     if (c.save(path) != 0) {
       std::fprintf(stderr, "lumi-content: cannot write %s\n", path.c_str());
       rc = 1;

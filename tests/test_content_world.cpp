@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include "tools/lib/room_text.h"
+#include "world/area_table.h"
 
 namespace {
 
@@ -115,10 +116,8 @@ TEST(ContentWorld, RoomsHoldTheCellsTheFixedEditsAndStartsNeed) {
   EXPECT_EQ(prac12->grid[38][24], 0);
 }
 
-struct Area { const char* prefix; int columns, rows; };
-const Area kAreas[] = {{"Home_", 1, 2}, {"Practice_", 2, 2}, {"Slime_", 3, 3}, {"Main_", 4, 4},
-                       {"Castle_", 5, 4}, {"Trap_", 4, 5}, {"Inertia_", 5, 5}, {"Relic_", 5, 5},
-                       {"Labyrinth_", 5, 5}, {"Hidden_", 6, 6}, {"Demo_", 8, 1}};
+using Area = AreaInfo;
+constexpr const AreaInfo (&kAreas)[kAreaCount] = kAreaTable;
 
 std::unique_ptr<RoomData> roomIfShipped(const Area& a, int col, int row) {
   std::string name = std::string(a.prefix) + std::to_string(col) + "-" + std::to_string(row);

@@ -59,7 +59,7 @@ TEST_F(Rooms, LoadBuildsTheLiveWorldFromTheFile) {
   EXPECT_EQ(world.mapId, 38);
   EXPECT_EQ(world.a, 3);
   EXPECT_EQ(world.b, 2);
-  EXPECT_STREQ(world.areaName.c_str(), areaTable(nullptr)[4].name);
+  EXPECT_EQ(std::string(world.areaName.c_str()), plat::utf8ToCp932("ブリックキャッスル"));
   EXPECT_EQ(world.spawnInterval, 140);
   EXPECT_EQ(world.spawnLimit, 3);
   EXPECT_EQ(progress.progressFlags[1], 1);  // entering the castle

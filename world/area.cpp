@@ -16,28 +16,6 @@
 
 namespace {
 
-// Display names are CP932.
-const AreaInfo kAreas[] = {
-    {"Home_", "\x92\x6E\x8F\xE3", 0, 1, 2, 999, 0},
-    {"Practice_",
-     "\x83\x60\x83\x85\x81\x5B\x83\x67\x83\x8A\x83\x41\x83\x8B\x83\x5F\x83\x93\x83\x57\x83\x87\x83\x93",
-     2, 2, 2, 999, 0},
-    {"Slime_", "\x83\x58\x83\x89\x83\x43\x83\x80\x83\x5F\x83\x93\x83\x57\x83\x87\x83\x93\x5A", 6, 3, 3,
-     200, 2},
-    {"Main_", "\x82\xC2\x82\xC8\x82\xAA\x82\xE8\x82\xCC\x96\xC0\x8B\x7B", 15, 4, 4, 150, 2},
-    {"Castle_", "\x83\x75\x83\x8A\x83\x62\x83\x4E\x83\x4C\x83\x83\x83\x62\x83\x58\x83\x8B", 31, 5, 4,
-     140, 3},
-    {"Trap_", "\x83\x67\x83\x89\x83\x62\x83\x76\x83\x81\x83\x43\x83\x59", 51, 4, 5, 130, 3},
-    {"Inertia_", "\x83\x43\x83\x69\x81\x5B\x83\x65\x83\x42\x83\x41\x83\x50\x83\x43\x83\x75", 71, 5, 5,
-     120, 3},
-    {"Relic_", "\x83\x47\x83\x93\x83\x56\x83\x46\x83\x93\x83\x67\x83\x8C\x83\x8A\x83\x62\x83\x4E", 96,
-     5, 5, 110, 4},
-    {"Labyrinth_", "\x95\x95\x88\xF3\x82\xB3\x82\xEA\x82\xBD\x83\x89\x83\x72\x83\x8A\x83\x93\x83\x58",
-     121, 5, 5, 108, 4},
-    {"Hidden_", "\x89\x42\x82\xB3\x82\xEA\x82\xBD\x90\x5B\x91\x77", 146, 6, 6, 98, 5},
-    {"Demo_", "\x83\x66\x83\x82\x83\x7D\x83\x62\x83\x76", 182, 8, 1, 40, 8},
-};
-constexpr int kAreaCount = sizeof kAreas / sizeof kAreas[0];
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -55,7 +33,7 @@ bool validRoomName(const char* name) {
 }
 
 const AreaInfo* areaRow(const std::string& prefix) {
-  for (const AreaInfo& a : kAreas)
+  for (const AreaInfo& a : kAreaTable)
     if (prefix == a.prefix) return &a;
   return nullptr;
 }
@@ -105,9 +83,13 @@ RoomEnemyHooks roomEnemyHooks;
 
 void setRoomEnemyHooks(const RoomEnemyHooks& hooks) { roomEnemyHooks = hooks; }
 
-const AreaInfo* areaTable(int* count) {
-  if (count) *count = kAreaCount;
-  return kAreas;
+const char* areaNameCp932(AreaId a) {
+  static const std::string* names = [] {
+    static std::string converted[kAreaCount];
+    for (int i = 0; i < kAreaCount; ++i) converted[i] = plat::utf8ToCp932(kAreaTable[i].nameUtf8);
+    return converted;
+  }();
+  return names[static_cast<int>(a)].c_str();
 }
 
 int32_t computeMapId(const char* mapName) {
@@ -218,7 +200,7 @@ int loadArea() {
     world.areaPrefix.assign(prefix.c_str());
     world.areaName.assign("");
     if (row) {
-      world.areaName.assign(row->name);
+      world.areaName.assign(areaNameCp932(static_cast<AreaId>(row - kAreaTable)));
       world.areaBaseId = row->baseId;
       world.areaColumns = row->columns;
       world.areaRows = row->rows;

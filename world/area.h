@@ -1,13 +1,8 @@
 // Room files, the area table, loading a room and moving between rooms.
 #pragma once
 #include <cstdint>
+#include "world/area_table.h"
 
-struct AreaInfo {
-  const char* prefix;
-  const char* name;  // CP932 display name
-  int32_t baseId, columns, rows, spawnInterval, spawnLimit;
-};
-const AreaInfo* areaTable(int* count);
 
 // The enemy rules sit in a layer above rooms: start-up hands the room loader the two it needs.
 struct RoomEnemyHooks {

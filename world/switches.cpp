@@ -13,15 +13,18 @@
 
 namespace {
 
-// Areas by their row in the area table; the lists are keyed by the row's display name.
-enum Area { kHome, kPractice, kSlime, kMain, kCastle, kTrap, kInertia, kRelic, kLabyrinth, kHidden };
+// The lists are keyed by the area's display name.
+constexpr AreaId kHome = AreaId::Home, kPractice = AreaId::Practice, kSlime = AreaId::Slime,
+                 kMain = AreaId::Main, kCastle = AreaId::Castle, kTrap = AreaId::Trap,
+                 kInertia = AreaId::Inertia, kRelic = AreaId::Relic, kLabyrinth = AreaId::Labyrinth,
+                 kHidden = AreaId::Hidden;
 
 // Writes value into columns c1..c2 of rows r1..r2 (0 clears).
 struct Fill { int8_t c1, c2, r1, r2; int16_t value; };
 constexpr int kMaxFills = 10;
 
 struct RoomEdit {
-  Area area;
+  AreaId area;
   const char* map;  // column-row text
   int number;       // switch or boss number
   int fillCount;
@@ -89,7 +92,7 @@ const RoomEdit kProgressEdits[] = {
 bool inThisRoom(const RoomEdit& e) {
   const char* name = progress.currentMapName.c_str();
   size_t n = std::strlen(name);
-  return n >= 3 && std::strcmp(name + n - 3, e.map) == 0 && world.areaName == areaTable(nullptr)[e.area].name;
+  return n >= 3 && std::strcmp(name + n - 3, e.map) == 0 && world.areaName == areaNameCp932(e.area);
 }
 
 void apply(const RoomEdit& e) {
