@@ -76,7 +76,7 @@ int writeThumbnails(const std::string& out) {
   auto room = std::make_unique<RoomData>();  // large: parsed one at a time
   for (int i = 0; i < n; ++i) {
     const AreaStyle& s = styles[i];
-    Canvas sheet(s.info().columns * 76, s.info().rows * 47, missing);
+    Canvas sheet(s.info().columns * kRoomCols, s.info().rows * kRoomRows, missing);
     for (int b = 1; b <= s.info().rows; ++b)
       for (int a = 1; a <= s.info().columns; ++a) {
         std::string name = std::string(s.info().stem) + "_" + std::to_string(a) + "-" + std::to_string(b);
@@ -88,11 +88,11 @@ int writeThumbnails(const std::string& out) {
           rc = 1;
           continue;
         }
-        for (int r = 0; r < 47; ++r)
-          for (int c = 0; c < 76; ++c) {
+        for (int r = 0; r < kRoomRows; ++r)
+          for (int c = 0; c < kRoomCols; ++c) {
             int idx = room->grid[r][c];
             int kind = idx >= 0 && idx < 256 ? room->kinds[idx] : 0;
-            sheet.set((a - 1) * 76 + c, (b - 1) * 47 + r, thumbColour(s, idx == 0 ? 0 : kind));
+            sheet.set((a - 1) * kRoomCols + c, (b - 1) * kRoomRows + r, thumbColour(s, idx == 0 ? 0 : kind));
           }
       }
     std::string path = out + "/data/MapData_" + s.info().stem + ".png";

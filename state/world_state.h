@@ -3,10 +3,8 @@
 #include <cstdint>
 #include "app/text_buffer.h"
 #include "platform/platform.h"
+#include "state/grid_size.h"
 
-constexpr int kGridCols = 78, kGridRows = 48;      // storage
-constexpr int kRoomCols = 76, kRoomRows = 47;      // playable
-constexpr int kRoomW = 2432, kRoomH = 1504;        // pixels
 
 struct TreasureBox { int32_t column, row, contents, present; };
 struct KeySwitch { int32_t column, row, active; };

@@ -197,8 +197,8 @@ TEST(ContentWorld, AreaPicturesHaveTheGameSizesAndBackgroundsWrap) {
     EXPECT_EQ(tiles.w, 256) << stem;
     EXPECT_EQ(tiles.h, 896) << stem;
     Picture thumb = readPng(data / ("MapData_" + stem + ".png"));
-    EXPECT_EQ(thumb.w, a.columns * 76) << stem;
-    EXPECT_EQ(thumb.h, a.rows * 47) << stem;
+    EXPECT_EQ(thumb.w, a.columns * kRoomCols) << stem;
+    EXPECT_EQ(thumb.h, a.rows * kRoomRows) << stem;
     Picture banner = readPng(data / ("MapName_" + stem + ".png"));
     EXPECT_TRUE(banner.w > 0 && banner.w <= 624 && 442 + banner.h <= 480) << stem << " banner " << banner.w << "x" << banner.h;
 
@@ -227,7 +227,7 @@ TEST(ContentWorld, ThumbnailsShowShippedRoomsOnly) {
   for (const Area& a : kAreas) {
     std::string stem(a.prefix, std::strlen(a.prefix) - 1);
     Picture thumb = readPng(fs::path(LUMI_PACK_DIR) / "data" / ("MapData_" + stem + ".png"));
-    if (thumb.w != a.columns * 76 || thumb.h != a.rows * 47) continue;  // reported above
+    if (thumb.w != a.columns * kRoomCols || thumb.h != a.rows * kRoomRows) continue;  // reported above
     for (int b = 1; b <= a.rows; ++b)
       for (int c = 1; c <= a.columns; ++c) {
         auto room = roomIfShipped(a, c, b);

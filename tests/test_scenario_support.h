@@ -11,18 +11,22 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "state/grid_size.h"
+#include "state/rule_names.h"
+#include "tools/lib/room_text.h"
 #include "test_scratch.h"
 
 namespace scentest {
 
 namespace fs = std::filesystem;
 
-constexpr int kCols = 76, kRows = 47;  // the playable cells of a room
+constexpr int kCols = kRoomCols, kRows = kRoomRows;  // the playable cells of a room
 
 // Input from this frame on reaches the field: the developer start's fades are over well before.
 constexpr int kLive = 120;
@@ -37,12 +41,11 @@ inline void writeFile(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
 }
 
-// The cell kinds of a room text (grid form), as the player's probes see them.
+// The cell kinds of a shipped room text, read by the room compiler's own parser.
 struct RoomText {
   std::string name;
   int kinds[256] = {};
   std::vector<std::vector<int>> grid;  // tile indices, row by row
-  bool legendGrid = false;
   struct Object {
     int col, row, kind;
   };
@@ -52,53 +55,15 @@ struct RoomText {
   static RoomText read(const std::string& name) {
     RoomText r;
     r.name = name;
-    std::ifstream in(fs::path(LUMI_SOURCE_DIR) / "content" / "rooms" / (name + ".txt"));
-    if (!in) ADD_FAILURE() << "no room text " << name;
-    std::map<char, int> legend{{'.', 0}};
-    std::string line;
-    while (std::getline(in, line)) {
-      std::istringstream ls(line);
-      std::string key;
-      ls >> key;
-      if (key == "kind") {
-        int i, k;
-        ls >> i >> k;
-        r.kinds[i & 255] = k;
-      } else if (key == "kinds") {
-        int a, b, k;
-        char dash;
-        ls >> a >> dash >> b >> k;
-        for (int i = a; i <= b; ++i) r.kinds[i & 255] = k;
-      } else if (key == "legend") {
-        std::string ch;
-        int index;
-        ls >> ch >> index;
-        legend[ch[0]] = index;
-      } else if (key == "object") {
-        Object o;
-        ls >> o.col >> o.row >> o.kind;
-        r.objects.push_back(o);
-      } else if (key == "areaflags") {
-        int f[5] = {};
-        for (int& v : f) ls >> v;
-        r.slippery = f[4] == 1;
-      } else if (key == "grid" || key == "gridnum") {
-        for (int row = 0; row < 48 && std::getline(in, line); ++row) {
-          std::vector<int> cells(78, 0);
-          if (key == "gridnum") {
-            std::istringstream nums(line);
-            for (int& v : cells) nums >> v;
-          } else {
-            for (size_t c = 0; c < line.size() && c < 78; ++c) cells[c] = line[c];  // legend applied below
-          }
-          r.grid.push_back(cells);
-        }
-        r.legendGrid = key == "grid";
-      }
-    }
-    if (r.legendGrid)
-      for (std::vector<int>& row : r.grid)
-        for (int& v : row) v = legend.count(static_cast<char>(v)) ? legend[static_cast<char>(v)] : 0;
+    auto room = std::make_unique<RoomData>();
+    std::string err;
+    if (parseRoomText(slurp(fs::path(LUMI_SOURCE_DIR) / "content" / "rooms" / (name + ".txt")), *room, err) != 0)
+      ADD_FAILURE() << "room text " << name << ": " << err;
+    for (int i = 0; i < 256; ++i) r.kinds[i] = room->kinds[i];
+    for (int row = 0; row < kGridRows; ++row) r.grid.emplace_back(room->grid[row], room->grid[row] + kGridCols);
+    for (int i = 0; i < room->objectCount; ++i)
+      r.objects.push_back({room->objects[i].column, room->objects[i].row, room->objects[i].value});
+    r.slippery = room->areaFlags[kAreaSlippery] == 1;
     return r;
   }
 
@@ -108,11 +73,11 @@ struct RoomText {
     return kinds[grid[row][col] & 255];
   }
   // Passable for the body: no solid, hidden or one-way cell.
-  bool open(int col, int row) const { return kindAt(col, row) <= 16; }
+  bool open(int col, int row) const { return kindAt(col, row) <= kTileSecret; }
   // Firm ground: solid, but neither spikes nor a crumbling floor.
   bool firm(int col, int row) const {
     const int k = kindAt(col, row);
-    return k > 20 && k != 22 && k != 23;
+    return isSolidKind(k) && k != kTileSpikes && k != kTileCrumbling;
   }
   // The 64 x 64 body with its top-left at cell (col, row) stands on firm ground.
   bool canStand(int col, int row) const {

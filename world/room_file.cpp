@@ -85,8 +85,8 @@ int parseRoomFile(const uint8_t* data, size_t size, RoomData& out, std::string& 
       !readName(r, out.background, "background", err, strict) ||
       !readName(r, out.music, "music", err, strict))
     return -1;
-  for (int row = 0; row < 48; ++row)
-    if (!readInts(r, out.grid[row], 78, "tile grid", err)) return -1;
+  for (int row = 0; row < kGridRows; ++row)
+    if (!readInts(r, out.grid[row], kGridCols, "tile grid", err)) return -1;
   if (!readInts(r, out.kinds, 256, "kind table", err)) return -1;
   if (!readList(r, out.enemyCount, out.enemies, kMaxRoomEnemies, "enemy", err)) return -1;
   if (!readInts(r, out.spawnable, 9, "spawn flags", err)) return -1;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include "state/grid_size.h"
 
 constexpr int kMaxRoomEnemies = 128, kMaxRoomBoxes = 16, kMaxRoomObjects = 64, kMaxRoomName = 255;
 
@@ -13,7 +14,7 @@ struct RoomSwitch { int32_t flag, column, row; };   // flag 1 = present
 struct RoomData {
   int32_t format = 0;
   std::string tileset, background, music;
-  int32_t grid[48][78] = {};  // [row][column]
+  int32_t grid[kGridRows][kGridCols] = {};  // [row][column]
   int32_t kinds[256] = {};
   int32_t enemyCount = 0;
   RoomEntry enemies[kMaxRoomEnemies] = {};

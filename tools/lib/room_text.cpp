@@ -202,16 +202,16 @@ void parseLines(const std::vector<Line>& lines, RoomData& room) {
       if (haveGrid) throw Fail{L.number, "a second grid"};
       haveGrid = true;
       if (!c.atEnd() && L.text[c.i] != '#') throw Fail{L.number, "unexpected text after " + key};
-      for (int r = 0; r < 48; ++r) {
+      for (int r = 0; r < kGridRows; ++r) {
         ++li;
-        if (li >= lines.size()) throw Fail{L.number, "grid has " + std::to_string(r) + " rows, not 48"};
+        if (li >= lines.size()) throw Fail{L.number, "grid has " + std::to_string(r) + " rows, not " + std::to_string(kGridRows)};
         const Line& R = lines[li];
         if (key == "grid") {
           std::string row = R.text;
           while (!row.empty() && isBlank(row.back())) row.pop_back();
-          if (row.size() != 78)
-            throw Fail{R.number, "grid row has " + std::to_string(row.size()) + " characters, not 78"};
-          for (int col = 0; col < 78; ++col) {
+          if (row.size() != kGridCols)
+            throw Fail{R.number, "grid row has " + std::to_string(row.size()) + " characters, not " + std::to_string(kGridCols)};
+          for (int col = 0; col < kGridCols; ++col) {
             auto it = legend.find(row[col]);
             if (it == legend.end())
               throw Fail{R.number, std::string("character '") + row[col] + "' has no legend"};
@@ -219,12 +219,12 @@ void parseLines(const std::vector<Line>& lines, RoomData& room) {
           }
         } else {
           Cursor rc{R.text};
-          for (int col = 0; col < 78; ++col) {
+          for (int col = 0; col < kGridCols; ++col) {
             std::string t = rc.token();
-            if (t.empty()) throw Fail{R.number, "gridnum row has " + std::to_string(col) + " numbers, not 78"};
+            if (t.empty()) throw Fail{R.number, "gridnum row has " + std::to_string(col) + " numbers, not " + std::to_string(kGridCols)};
             if (!parseInt(t, room.grid[r][col])) throw Fail{R.number, "bad tile index '" + t + "'"};
           }
-          if (!rc.atEnd()) throw Fail{R.number, "gridnum row has more than 78 numbers"};
+          if (!rc.atEnd()) throw Fail{R.number, "gridnum row has more than " + std::to_string(kGridCols) + " numbers"};
         }
       }
       continue;
@@ -408,15 +408,15 @@ std::string roomToText(const RoomData& room) {
     t += "gridnum\n";
     for (const auto& row : room.grid) {
       std::string line;
-      for (int c = 0; c < 78; ++c) line += (c ? " " : "") + std::to_string(row[c]);
+      for (int c = 0; c < kGridCols; ++c) line += (c ? " " : "") + std::to_string(row[c]);
       t += line + "\n";
     }
   } else {
     for (const auto& [v, ch] : chars) t += std::string("legend ") + ch + " " + std::to_string(v) + "\n";
     t += "grid\n";
     for (const auto& row : room.grid) {
-      std::string line(78, '.');
-      for (int c = 0; c < 78; ++c)
+      std::string line(kGridCols, '.');
+      for (int c = 0; c < kGridCols; ++c)
         if (row[c] != 0) line[c] = chars[row[c]];
       t += line + "\n";
     }
