@@ -59,10 +59,10 @@ const struct {
 
 }  // namespace
 
-void loadPicture(const PictureEntry& e) {
-  TextBuffer path = dataPath(e.file);
-  if (e.count == 0) *e.out = plat::loadImage(path.c_str());
-  else plat::loadImageStrip(path.c_str(), e.count, e.columns, e.rows, e.w, e.h, e.out);
+void loadPicture(const PictureGrid& g, plat::ImageHandle* out) {
+  TextBuffer path = dataPath("\\data\\") + g.file;
+  if (g.count == 0) *out = plat::loadImage(path.c_str());
+  else plat::loadImageStrip(path.c_str(), g.count, g.columns, g.rows, g.w, g.h, out);
 }
 
 void releasePicture(plat::ImageHandle* cells, int count) {
@@ -87,62 +87,65 @@ plat::SoundHandle* catalogueSound(int i) {
 
 void loadCatalogue() {
   Resources& r = res;
-  const PictureEntry pictures[] = {
-      {"\\data\\pat_player.png", 19, 5, 4, 64, 64, r.pat_player},
-      {"\\data\\pat_player_shot1a.png", 19, 5, 4, 64, 64, r.pat_player_shot1a},
-      {"\\data\\pat_player_shot1b.png", 19, 5, 4, 64, 64, r.pat_player_shot1b},
-      {"\\data\\pat_player_shot2a.png", 19, 5, 4, 64, 64, r.pat_player_shot2a},
-      {"\\data\\pat_player_shot2b.png", 19, 5, 4, 64, 64, r.pat_player_shot2b},
-      {"\\data\\pat_player_shot3a.png", 19, 5, 4, 64, 64, r.pat_player_shot3a},
-      {"\\data\\pat_player_shot3b.png", 19, 5, 4, 64, 64, r.pat_player_shot3b},
-      {"\\data\\pat_player_dash.png", 14, 4, 4, 64, 64, r.pat_player_dash},
-      {"\\data\\pat_bullet01.png", 42, 6, 7, 24, 24, r.pat_bullet01},
-      {"\\data\\pat_bullet02.png", 96, 12, 8, 24, 24, r.pat_bullet02},
-      {"\\data\\ef_chargeshot1.bmp", 4, 4, 1, 128, 64, r.ef_chargeshot1},
-      {"\\data\\chip_itembox.png", 4, 4, 1, 32, 32, r.chip_itembox},
-      {"\\data\\chip_cube.png", 18, 6, 3, 32, 32, r.chip_cube},
-      {"\\data\\pat_item.png", 42, 6, 7, 32, 32, r.pat_item},
-      {"\\data\\st_bullet.png", 5, 5, 1, 32, 32, r.st_bullet},
-      {"\\data\\st_life_bar.png", 6, 6, 1, 8, 19, r.st_life_bar},
-      {"\\data\\st_magic_bar.png", 7, 7, 1, 8, 14, r.st_magic_bar},
-      {"\\data\\st_exp_bar.png", 4, 4, 1, 8, 14, r.st_exp_bar},
-      {"\\data\\st_enemy_bar.png", 6, 6, 1, 8, 15, r.st_enemy_bar},
-      {"\\data\\st_level_bar.png", 6, 6, 1, 5, 24, r.st_level_bar},
-      {"\\data\\st_item.png", 2, 2, 1, 24, 24, r.st_item},
-      {"\\data\\st_itemicon.png", 48, 16, 3, 32, 32, r.st_itemicon},
-      {"\\data\\st_field_icon.png", 8, 8, 1, 32, 32, r.st_field_icon},
-      {"\\data\\st_font.png", 11, 11, 1, 12, 18, r.st_font},
-      {"\\data\\st_font2.png", 14, 14, 1, 7, 9, r.st_font2},
-      {"\\data\\st_font3.png", 11, 11, 1, 12, 15, r.st_font3},
-      {"\\data\\st_status1.png", 0, 0, 0, 0, 0, &r.st_status1},
-      {"\\data\\st_status2.png", 0, 0, 0, 0, 0, &r.st_status2},
-      {"\\data\\st_status3.png", 0, 0, 0, 0, 0, &r.st_status3},
-      {"\\data\\st_change_window.png", 2, 1, 2, 192, 192, r.st_change_window},
-      {"\\data\\st_cursor1.png", 0, 0, 0, 0, 0, &r.st_cursor1},
-      {"\\data\\st_cursor2.png", 0, 0, 0, 0, 0, &r.st_cursor2},
-      {"\\data\\st_budstate.png", 6, 3, 2, 64, 32, r.st_budstate},
-      {"\\data\\st_levelup.png", 0, 0, 0, 0, 0, &r.st_levelup},
-      {"\\data\\mask_candle.png", 0, 0, 0, 0, 0, &r.mask_candle},
-      {"\\data\\ef_shot1.bmp", 8, 8, 1, 40, 40, r.ef_shot1},
-      {"\\data\\ef_shot2.bmp", 8, 8, 1, 40, 40, r.ef_shot2},
-      {"\\data\\ef_shot3.bmp", 8, 8, 1, 40, 40, r.ef_shot3},
-      {"\\data\\ef_shot4.bmp", 8, 8, 1, 40, 40, r.ef_shot4},
-      {"\\data\\ef_shot5.bmp", 8, 8, 1, 40, 40, r.ef_shot5},
-      {"\\data\\ef_chargeshot.bmp", 12, 8, 2, 80, 80, r.ef_chargeshot},
-      {"\\data\\ef_charge1.bmp", 15, 5, 3, 96, 96, r.ef_charge1},
-      {"\\data\\ef_doublejump.bmp", 8, 4, 2, 96, 16, r.ef_doublejump},
-      {"\\data\\ef_bullet_change.bmp", 16, 16, 1, 40, 40, r.ef_bullet_change},
-      {"\\data\\st_star.png", 6, 6, 1, 32, 32, r.st_star},
-      {"\\data\\ef_hit01.bmp", 8, 8, 1, 24, 24, r.ef_hit01},
-      {"\\data\\ef_hit02.bmp", 16, 13, 2, 48, 48, r.ef_hit02},
-      {"\\data\\ef_hit03.bmp", 12, 5, 3, 128, 128, r.ef_hit03},
-      {"\\data\\ef_hit_blast.bmp", 16, 8, 2, 80, 80, r.ef_hit_blast},
-      {"\\data\\ef_sword_hit01.bmp", 8, 8, 1, 80, 80, r.ef_sword_hit01},
-      {"\\data\\ef_bom01.bmp", 24, 8, 3, 80, 80, r.ef_bom01},
-      {"\\data\\ef_block_break.bmp", 16, 8, 2, 48, 48, r.ef_block_break},
-      {"\\data\\ef_block_create.bmp", 16, 8, 2, 64, 64, r.ef_block_create},
+  const struct {
+    const PictureGrid& grid;
+    plat::ImageHandle* out;
+  } pictures[] = {
+      {pictureGrid("pat_player.png"), r.pat_player},
+      {pictureGrid("pat_player_shot1a.png"), r.pat_player_shot1a},
+      {pictureGrid("pat_player_shot1b.png"), r.pat_player_shot1b},
+      {pictureGrid("pat_player_shot2a.png"), r.pat_player_shot2a},
+      {pictureGrid("pat_player_shot2b.png"), r.pat_player_shot2b},
+      {pictureGrid("pat_player_shot3a.png"), r.pat_player_shot3a},
+      {pictureGrid("pat_player_shot3b.png"), r.pat_player_shot3b},
+      {pictureGrid("pat_player_dash.png"), r.pat_player_dash},
+      {pictureGrid("pat_bullet01.png"), r.pat_bullet01},
+      {pictureGrid("pat_bullet02.png"), r.pat_bullet02},
+      {pictureGrid("ef_chargeshot1.bmp"), r.ef_chargeshot1},
+      {pictureGrid("chip_itembox.png"), r.chip_itembox},
+      {pictureGrid("chip_cube.png"), r.chip_cube},
+      {pictureGrid("pat_item.png"), r.pat_item},
+      {pictureGrid("st_bullet.png"), r.st_bullet},
+      {pictureGrid("st_life_bar.png"), r.st_life_bar},
+      {pictureGrid("st_magic_bar.png"), r.st_magic_bar},
+      {pictureGrid("st_exp_bar.png"), r.st_exp_bar},
+      {pictureGrid("st_enemy_bar.png"), r.st_enemy_bar},
+      {pictureGrid("st_level_bar.png"), r.st_level_bar},
+      {pictureGrid("st_item.png"), r.st_item},
+      {pictureGrid("st_itemicon.png"), r.st_itemicon},
+      {pictureGrid("st_field_icon.png"), r.st_field_icon},
+      {pictureGrid("st_font.png"), r.st_font},
+      {pictureGrid("st_font2.png"), r.st_font2},
+      {pictureGrid("st_font3.png"), r.st_font3},
+      {pictureGrid("st_status1.png"), &r.st_status1},
+      {pictureGrid("st_status2.png"), &r.st_status2},
+      {pictureGrid("st_status3.png"), &r.st_status3},
+      {pictureGrid("st_change_window.png"), r.st_change_window},
+      {pictureGrid("st_cursor1.png"), &r.st_cursor1},
+      {pictureGrid("st_cursor2.png"), &r.st_cursor2},
+      {pictureGrid("st_budstate.png"), r.st_budstate},
+      {pictureGrid("st_levelup.png"), &r.st_levelup},
+      {pictureGrid("mask_candle.png"), &r.mask_candle},
+      {pictureGrid("ef_shot1.bmp"), r.ef_shot1},
+      {pictureGrid("ef_shot2.bmp"), r.ef_shot2},
+      {pictureGrid("ef_shot3.bmp"), r.ef_shot3},
+      {pictureGrid("ef_shot4.bmp"), r.ef_shot4},
+      {pictureGrid("ef_shot5.bmp"), r.ef_shot5},
+      {pictureGrid("ef_chargeshot.bmp"), r.ef_chargeshot},
+      {pictureGrid("ef_charge1.bmp"), r.ef_charge1},
+      {pictureGrid("ef_doublejump.bmp"), r.ef_doublejump},
+      {pictureGrid("ef_bullet_change.bmp"), r.ef_bullet_change},
+      {pictureGrid("st_star.png"), r.st_star},
+      {pictureGrid("ef_hit01.bmp"), r.ef_hit01},
+      {pictureGrid("ef_hit02.bmp"), r.ef_hit02},
+      {pictureGrid("ef_hit03.bmp"), r.ef_hit03},
+      {pictureGrid("ef_hit_blast.bmp"), r.ef_hit_blast},
+      {pictureGrid("ef_sword_hit01.bmp"), r.ef_sword_hit01},
+      {pictureGrid("ef_bom01.bmp"), r.ef_bom01},
+      {pictureGrid("ef_block_break.bmp"), r.ef_block_break},
+      {pictureGrid("ef_block_create.bmp"), r.ef_block_create},
   };
-  for (const PictureEntry& e : pictures) loadPicture(e);
+  for (const auto& e : pictures) loadPicture(e.grid, e.out);
 
   // Effects stay in memory so that three copies can overlap.
   plat::setSoundLoadMode(0);

@@ -1,5 +1,6 @@
 // The start-up catalogue of pictures and sounds, named by file stem.
 #pragma once
+#include "app/picture_catalogue.h"
 #include "platform/platform.h"
 
 struct Resources {
@@ -40,14 +41,8 @@ extern Resources res;
 constexpr int kSoundCount = 38;
 plat::SoundHandle* catalogueSound(int i);
 
-// A catalogue picture: a sheet of count cells (columns x rows of w x h), or a single picture
-// when count is 0.
-struct PictureEntry {
-  const char* file;
-  int count, columns, rows, w, h;
-  plat::ImageHandle* out;
-};
-void loadPicture(const PictureEntry& e);
+// Loads \data\<file> cut by its grid into out (one handle when the grid's count is 0).
+void loadPicture(const PictureGrid& g, plat::ImageHandle* out);
 void releasePicture(plat::ImageHandle* cells, int count);  // deletes the cells, handles to -1
 template <int N>
 constexpr int cellsOf(plat::ImageHandle (&)[N]) { return N; }

@@ -1,7 +1,11 @@
 #include "content/art_common.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+
+#include "app/picture_catalogue.h"
 
 namespace art {
 
@@ -20,6 +24,12 @@ uint32_t scale(uint32_t c, int pct) {
 Pal palOf(uint32_t md) { return {mix(md, 0xFFFFFF, 90), md, mix(md, 0x100820, 110)}; }
 
 int save(const PackPaths& p, const Canvas& c, const std::string& name) {
+  // A catalogue picture must have exactly the grid the game cuts it into.
+  if (const PictureGrid* g = findPictureGrid(name); g && g->w > 0 && (c.w != g->columns * g->w || c.h != g->rows * g->h)) {
+    std::fprintf(stderr, "lumi-content: %s is %dx%d, the catalogue cuts %dx%d\n", name.c_str(), c.w, c.h,
+                 g->columns * g->w, g->rows * g->h);
+    return 1;
+  }
   std::string path = p.out + "/data/" + name;
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bmp") == 0) {
     Canvas copy = c;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "app/picture_catalogue.h"
 #include "content/canvas.h"
 #include "content/content.h"
 
@@ -63,6 +64,9 @@ struct Sheet {
   int y(int cell) const { return (cell / cols) * ch; }
   void put(int cell, const Canvas& src, bool keyed = true) { c.blit(src, x(cell), y(cell), keyed); }
 };
+
+// A sheet cut by a catalogue grid.
+inline Sheet sheetFor(const PictureGrid& g, uint32_t fill = kKey) { return Sheet(g.w, g.h, g.columns, g.rows, fill); }
 
 // Part generators, one per group of pictures.
 int generatePlayerArt(const PackPaths& p);

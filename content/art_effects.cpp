@@ -2,6 +2,7 @@
 // black) and the two bullet sheets.
 #include <algorithm>
 #include <cmath>
+#include "app/picture_catalogue.h"
 #include "content/art_common.h"
 
 namespace art {
@@ -28,7 +29,7 @@ void burstRays(Canvas& c, double cx, double cy, int n, double r0, double r1, dou
 
 // ef_shot1..5: 8 frames of 40x40 muzzle flash, pointing right.
 Canvas shotFlash(int kind) {
-  Sheet s(40, 40, 8, 1, 0);
+  Sheet s = sheetFor(pictureGrid("ef_shot1.bmp"), 0);  // the five flashes share a grid
   for (int f = 0; f < 8; ++f) {
     double t = f / 7.0, cx = s.x(f) + 14, cy = 20;
     int str = int(256 * (1.0 - t * 0.85));
@@ -45,7 +46,7 @@ Canvas shotFlash(int kind) {
 
 // ef_chargeshot: 12 frames (8x2 of 80x80) of the charge shot's muzzle flash: a ring and a star.
 Canvas chargeFlash() {
-  Sheet s(80, 80, 8, 2, 0);
+  Sheet s = sheetFor(pictureGrid("ef_chargeshot.bmp"), 0);
   for (int f = 0; f < 12; ++f) {
     double t = f / 11.0, cx = s.x(f) + 40, cy = s.y(f) + 40;
     int str = int(256 * (1.0 - t));
@@ -64,7 +65,7 @@ Canvas chargeFlash() {
 // ef_chargeshot1/2/3: 4 frames of 128x64, a comet flying right with its head near x 92.
 Canvas chargeBall(int level) {
   const uint32_t col[3] = {rgb(100, 200, 255), rgb(220, 110, 255), rgb(255, 200, 80)};
-  Sheet s(128, 64, 4, 1, 0);
+  Sheet s = sheetFor(pictureGrid("ef_chargeshot1.bmp"), 0);  // all three levels share a grid
   double R = 13 + 4 * level;
   for (int f = 0; f < 4; ++f) {
     double ox = s.x(f), hx = ox + 94, cy = 32;
@@ -88,9 +89,10 @@ Canvas chargeBall(int level) {
 
 // ef_charge1 (64x64 cells) / ef_charge2 (96x96): the charge aura, growing over 15 frames.
 // ef_charge1 keeps the 5x3 grid of 96x96 as its file size; its 64x64 cells fill the top left.
-Canvas chargeAura(int cell, bool big) {
-  Canvas out(480, 288, 0);
-  Sheet s(cell, cell, 5, 3, 0);
+Canvas chargeAura(const PictureGrid& file, const PictureGrid& cells, bool big) {
+  Canvas out(file.columns * file.w, file.rows * file.h, 0);
+  Sheet s = sheetFor(cells, 0);
+  const int cell = cells.w;
   const uint32_t col = big ? rgb(230, 130, 255) : rgb(110, 200, 255);
   for (int f = 0; f < 15; ++f) {
     double t = f / 14.0, cx = s.x(f) + cell / 2.0, cy = s.y(f) + cell / 2.0, R = cell / 2.0 - 2;
@@ -109,7 +111,7 @@ Canvas chargeAura(int cell, bool big) {
 
 // ef_doublejump: 8 frames (4x2) of 96x16, a flattened ring bursting outwards.
 Canvas doubleJump() {
-  Sheet s(96, 16, 4, 2, 0);
+  Sheet s = sheetFor(pictureGrid("ef_doublejump.bmp"), 0);
   for (int f = 0; f < 8; ++f) {
     double t = f / 7.0, cx = s.x(f) + 48, cy = s.y(f) + 8;
     double rx = 12 + 34 * t, ry = 3 + 4 * t;
@@ -125,7 +127,7 @@ Canvas doubleJump() {
 
 // ef_bullet_change: 16 frames of 40x40, a rotating sparkle ring.
 Canvas bulletChange() {
-  Sheet s(40, 40, 16, 1, 0);
+  Sheet s = sheetFor(pictureGrid("ef_bullet_change.bmp"), 0);
   for (int f = 0; f < 16; ++f) {
     double t = f / 15.0, cx = s.x(f) + 20, cy = 20;
     int str = int(256 * (1.0 - t * 0.9));
@@ -141,8 +143,9 @@ Canvas bulletChange() {
 }
 
 // A generic impact: flash, rays and a ring, over n frames of cell size cs.
-Canvas impact(int n, int cols, int rows, int cs, uint32_t col, uint32_t seed, double rayScale) {
-  Sheet s(cs, cs, cols, rows, 0);
+Canvas impact(const PictureGrid& g, uint32_t col, uint32_t seed, double rayScale) {
+  const int n = g.count, cs = g.w;
+  Sheet s = sheetFor(g, 0);
   double R = cs / 2.0 - 1;
   for (int f = 0; f < n; ++f) {
     double t = n > 1 ? f / double(n - 1) : 0, cx = s.x(f) + cs / 2.0, cy = s.y(f) + cs / 2.0;
@@ -158,7 +161,7 @@ Canvas impact(int n, int cols, int rows, int cs, uint32_t col, uint32_t seed, do
 
 // ef_sword_hit01: 8 frames of 80x80, a diagonal slash flash with a cross glint.
 Canvas swordHit() {
-  Sheet s(80, 80, 8, 1, 0);
+  Sheet s = sheetFor(pictureGrid("ef_sword_hit01.bmp"), 0);
   for (int f = 0; f < 8; ++f) {
     double t = f / 7.0, cx = s.x(f) + 40, cy = 40, L = 16 + 22 * t;
     int str = int(256 * (1.0 - t));
@@ -172,8 +175,9 @@ Canvas swordHit() {
 }
 
 // ef_bom01 / ef_hit_blast: an explosion: flash, fireball, then a fading smoke ring.
-Canvas explosion(int n, int cols, int rows, int cs, uint32_t seed, bool blast) {
-  Sheet s(cs, cs, cols, rows, 0);
+Canvas explosion(const PictureGrid& g, uint32_t seed, bool blast) {
+  const int n = g.count, cs = g.w;
+  Sheet s = sheetFor(g, 0);
   double R = cs / 2.0 - 2;
   for (int f = 0; f < n; ++f) {
     double t = f / double(n - 1), cx = s.x(f) + cs / 2.0, cy = s.y(f) + cs / 2.0;
@@ -196,7 +200,7 @@ Canvas explosion(int n, int cols, int rows, int cs, uint32_t seed, bool blast) {
 
 // ef_block_break: 16 frames of 48x48, chunks flying apart and falling.
 Canvas blockBreak() {
-  Sheet s(48, 48, 8, 2, 0);
+  Sheet s = sheetFor(pictureGrid("ef_block_break.bmp"), 0);
   for (int f = 0; f < 16; ++f) {
     double t = f / 15.0, cx = s.x(f) + 24, cy = s.y(f) + 24;
     int str = int(256 * (1.0 - t * 0.85));
@@ -215,7 +219,7 @@ Canvas blockBreak() {
 
 // ef_block_create: 16 frames of 64x64, sparkles converging into a square outline.
 Canvas blockCreate() {
-  Sheet s(64, 64, 8, 2, 0);
+  Sheet s = sheetFor(pictureGrid("ef_block_create.bmp"), 0);
   for (int f = 0; f < 16; ++f) {
     double t = f / 15.0, cx = s.x(f) + 32, cy = s.y(f) + 32;
     double k = std::min(1.0, t * 1.6);
@@ -265,7 +269,7 @@ void flame(Canvas& c, double cx, double cy, double r, uint32_t col, int f) {
 }
 
 Canvas bullets01() {
-  Sheet s(24, 24, 6, 7);
+  Sheet s = sheetFor(pictureGrid("pat_bullet01.png"));
   for (int kind = 0; kind < 7; ++kind)
     for (int v = 0; v < 2; ++v)
       for (int f = 0; f < 3; ++f) {
@@ -312,7 +316,7 @@ Canvas bullets01() {
 
 // pat_bullet02: 8 rows of four bullet styles, three animation frames each.
 Canvas bullets02() {
-  Sheet s(24, 24, 12, 8);
+  Sheet s = sheetFor(pictureGrid("pat_bullet02.png"));
   const uint32_t cols[8] = {rgb(255, 90, 90), rgb(255, 170, 60), rgb(255, 230, 90), rgb(120, 230, 120),
                             rgb(90, 200, 255), rgb(120, 120, 255), rgb(220, 110, 255), rgb(240, 240, 240)};
   for (int row = 0; row < 8; ++row)
@@ -377,16 +381,16 @@ int generateEffectArt(const PackPaths& p) {
   for (int k = 0; k < 5; ++k) rc |= save(p, shotFlash(k), "ef_shot" + std::to_string(k + 1) + ".bmp");
   rc |= save(p, chargeFlash(), "ef_chargeshot.bmp");
   for (int k = 0; k < 3; ++k) rc |= save(p, chargeBall(k), "ef_chargeshot" + std::to_string(k + 1) + ".bmp");
-  rc |= save(p, chargeAura(64, false), "ef_charge1.bmp");
-  rc |= save(p, chargeAura(96, true), "ef_charge2.bmp");
+  rc |= save(p, chargeAura(pictureGrid("ef_charge1.bmp"), kChargeGlowSmall, false), "ef_charge1.bmp");
+  rc |= save(p, chargeAura(pictureGrid("ef_charge2.bmp"), pictureGrid("ef_charge2.bmp"), true), "ef_charge2.bmp");
   rc |= save(p, doubleJump(), "ef_doublejump.bmp");
   rc |= save(p, bulletChange(), "ef_bullet_change.bmp");
-  rc |= save(p, impact(8, 8, 1, 24, rgb(255, 230, 150), 11, 1.0), "ef_hit01.bmp");
-  rc |= save(p, impact(16, 13, 2, 48, rgb(255, 90, 90), 23, 1.0), "ef_hit02.bmp");
-  rc |= save(p, impact(12, 5, 3, 128, rgb(150, 210, 255), 37, 0.7), "ef_hit03.bmp");
-  rc |= save(p, explosion(16, 8, 2, 80, 41, true), "ef_hit_blast.bmp");
+  rc |= save(p, impact(pictureGrid("ef_hit01.bmp"), rgb(255, 230, 150), 11, 1.0), "ef_hit01.bmp");
+  rc |= save(p, impact(pictureGrid("ef_hit02.bmp"), rgb(255, 90, 90), 23, 1.0), "ef_hit02.bmp");
+  rc |= save(p, impact(pictureGrid("ef_hit03.bmp"), rgb(150, 210, 255), 37, 0.7), "ef_hit03.bmp");
+  rc |= save(p, explosion(pictureGrid("ef_hit_blast.bmp"), 41, true), "ef_hit_blast.bmp");
   rc |= save(p, swordHit(), "ef_sword_hit01.bmp");
-  rc |= save(p, explosion(24, 8, 3, 80, 53, false), "ef_bom01.bmp");
+  rc |= save(p, explosion(pictureGrid("ef_bom01.bmp"), 53, false), "ef_bom01.bmp");
   rc |= save(p, blockBreak(), "ef_block_break.bmp");
   rc |= save(p, blockCreate(), "ef_block_create.bmp");
   rc |= save(p, bullets01(), "pat_bullet01.png");

@@ -49,8 +49,9 @@ Canvas capCell(int w, int h) {
   return c;
 }
 
-Canvas barSheet(int cells, int w, int h, const uint32_t (*grad)[2], const int* kinds) {
-  Sheet s(w, h, cells, 1);
+Canvas barSheet(const PictureGrid& g, const uint32_t (*grad)[2], const int* kinds) {
+  const int cells = g.count, w = g.w, h = g.h;
+  Sheet s = sheetFor(g);
   for (int i = 0; i < cells; ++i) {
     if (kinds[i] == 2) s.put(i, capCell(w, h));
     else if (kinds[i] == 1) s.put(i, barCell(w, h, grad[i][0], grad[i][1]));
@@ -59,11 +60,10 @@ Canvas barSheet(int cells, int w, int h, const uint32_t (*grad)[2], const int* k
 }
 
 // Digits: the 5x7 glyphs stretched to the cell, light with a dark edge.
-Canvas digitFont(int cw, int ch, const char* chars, int gx, int gy, int gw, int gh, uint32_t top,
+Canvas digitFont(const PictureGrid& g, const char* chars, int gx, int gy, int gw, int gh, uint32_t top,
                  uint32_t bottom) {
-  int n = 0;
-  while (chars[n]) ++n;
-  Sheet s(cw, ch, n, 1);
+  const int n = g.count, cw = g.w, ch = g.h;
+  Sheet s = sheetFor(g);
   for (int i = 0; i < n; ++i) {
     Canvas m(cw, ch, kKey);
     for (int y = 0; y < gh; ++y)
@@ -82,7 +82,7 @@ Canvas digitFont(int cw, int ch, const char* chars, int gx, int gy, int gw, int 
 // st_budstate: six ailment badges of 64x32, each a coloured plate with a pictogram and a down
 // arrow or a symbol.
 Canvas budstate() {
-  Sheet s(64, 32, 3, 2);
+  Sheet s = sheetFor(pictureGrid("st_budstate.png"));
   const uint32_t plate[6] = {rgb(200, 90, 220), rgb(70, 70, 110), rgb(90, 160, 120),
                              rgb(220, 80, 70), rgb(70, 120, 220), rgb(150, 90, 240)};
   for (int k = 0; k < 6; ++k) {
@@ -159,7 +159,7 @@ Canvas budstate() {
 }
 
 Canvas starSheet() {
-  Sheet s(32, 32, 6, 1);
+  Sheet s = sheetFor(pictureGrid("st_star.png"));
   const uint32_t cols[6] = {rgb(255, 240, 140), rgb(255, 255, 220), rgb(160, 230, 255),
                             rgb(255, 180, 230), rgb(255, 255, 220), rgb(255, 220, 110)};
   for (int f = 0; f < 6; ++f) {
@@ -230,7 +230,7 @@ int generateHudArt(const PackPaths& p) {
   int rc = 0;
   // Shot icons.
   {
-    Sheet s(32, 32, 5, 1);
+    Sheet s = sheetFor(pictureGrid("st_bullet.png"));
     for (int k = 0; k < 5; ++k) drawShotIcon(s.c, s.x(k), 0, k);
     rc |= save(p, s.c, "st_bullet.png");
   }
@@ -240,30 +240,30 @@ int generateHudArt(const PackPaths& p) {
     const uint32_t g[6][2] = {{kEmpty[0], kEmpty[1]}, {kEmpty[0], kEmpty[1]}, {rgb(150, 250, 150), rgb(30, 150, 80)},
                               {rgb(255, 240, 170), rgb(230, 150, 40)}, {rgb(255, 150, 130), rgb(190, 30, 40)}, {0, 0}};
     const int kinds[6] = {1, 1, 1, 1, 1, 2};
-    rc |= save(p, barSheet(6, 8, 19, g, kinds), "st_life_bar.png");
+    rc |= save(p, barSheet(pictureGrid("st_life_bar.png"), g, kinds), "st_life_bar.png");
   }
   {
     const uint32_t g[7][2] = {{kEmpty[0], kEmpty[1]}, {kEmpty[0], kEmpty[1]}, {rgb(150, 210, 255), rgb(40, 80, 210)},
                               {rgb(240, 170, 255), rgb(140, 50, 190)}, {0, 0}, {rgb(170, 180, 200), rgb(80, 90, 120)},
                               {rgb(200, 170, 200), rgb(110, 80, 120)}};
     const int kinds[7] = {1, 1, 1, 1, 2, 1, 1};
-    rc |= save(p, barSheet(7, 8, 14, g, kinds), "st_magic_bar.png");
+    rc |= save(p, barSheet(pictureGrid("st_magic_bar.png"), g, kinds), "st_magic_bar.png");
   }
   {
     const uint32_t g[4][2] = {{kEmpty[0], kEmpty[1]}, {kEmpty[0], kEmpty[1]}, {rgb(255, 246, 160), rgb(220, 150, 30)},
                               {rgb(255, 246, 160), rgb(220, 150, 30)}};
     const int kinds[4] = {1, 1, 1, 1};
-    rc |= save(p, barSheet(4, 8, 14, g, kinds), "st_exp_bar.png");
+    rc |= save(p, barSheet(pictureGrid("st_exp_bar.png"), g, kinds), "st_exp_bar.png");
   }
   {
     const uint32_t g[6][2] = {{kEmpty[0], kEmpty[1]}, {kEmpty[0], kEmpty[1]}, {rgb(255, 170, 120), rgb(200, 60, 40)},
                               {rgb(255, 130, 200), rgb(160, 30, 110)}, {rgb(255, 250, 150), rgb(230, 120, 20)}, {0, 0}};
     const int kinds[6] = {1, 1, 1, 1, 1, 2};
-    rc |= save(p, barSheet(6, 8, 15, g, kinds), "st_enemy_bar.png");
+    rc |= save(p, barSheet(pictureGrid("st_enemy_bar.png"), g, kinds), "st_enemy_bar.png");
   }
   // Level bar: halves of a 10-px step (full, empty) and 5-px pips (full, empty).
   {
-    Sheet s(5, 24, 6, 1);
+    Sheet s = sheetFor(pictureGrid("st_level_bar.png"));
     for (int i = 0; i < 6; ++i) {
       bool full = i == 0 || i == 1 || i == 4;
       int w = (i == 1 || i == 3 || i >= 4) ? 4 : 5;  // one-pixel gap at the right of a step or pip
@@ -280,9 +280,9 @@ int generateHudArt(const PackPaths& p) {
     rc |= save(p, s.c, "st_level_bar.png");
   }
   // Fonts.
-  rc |= save(p, digitFont(12, 18, "0123456789/", 1, 2, 10, 14, rgb(255, 255, 255), rgb(190, 200, 255)), "st_font.png");
-  rc |= save(p, digitFont(7, 9, "0123456789/%Lv", 1, 1, 5, 7, rgb(255, 255, 255), rgb(200, 210, 255)), "st_font2.png");
-  rc |= save(p, digitFont(12, 15, "0123456789x", 1, 1, 10, 13, rgb(255, 250, 220), rgb(240, 200, 120)), "st_font3.png");
+  rc |= save(p, digitFont(pictureGrid("st_font.png"), "0123456789/", 1, 2, 10, 14, rgb(255, 255, 255), rgb(190, 200, 255)), "st_font.png");
+  rc |= save(p, digitFont(pictureGrid("st_font2.png"), "0123456789/%Lv", 1, 1, 5, 7, rgb(255, 255, 255), rgb(200, 210, 255)), "st_font2.png");
+  rc |= save(p, digitFont(pictureGrid("st_font3.png"), "0123456789x", 1, 1, 10, 13, rgb(255, 250, 220), rgb(240, 200, 120)), "st_font3.png");
   // Panels.
   {
     // Life/magic frame: labels on the left, a rail under the bars from x 36.

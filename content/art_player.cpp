@@ -216,7 +216,7 @@ Pose bodyPose(int cell) {
 }
 
 Sheet bodySheet(int shot, bool release) {
-  Sheet s(64, 64, 5, 4);
+  Sheet s = sheetFor(pictureGrid("pat_player.png"));  // the shooting sheets share its grid
   const double angles[4] = {0, -0.35, -0.8, 0.6};
   const uint32_t sparks[4] = {0, rgb(150, 240, 255), rgb(255, 170, 240), rgb(255, 228, 120)};
   for (int cell = 0; cell < 19; ++cell) {
@@ -279,7 +279,7 @@ void motionLines(Canvas& c, int f) {
 }
 
 Sheet dashSheet() {
-  Sheet s(64, 64, 4, 4);
+  Sheet s = sheetFor(pictureGrid("pat_player_dash.png"));
   for (int f = 0; f < 4; ++f) {
     Canvas m = renderMage(dashPose(f));
     motionLines(m, f);
@@ -332,10 +332,13 @@ void drawArc(Canvas& c, double cx, double cy, double a0, double a1, double r0, d
     }
 }
 
-// kind 0 standing (128 wide), 1 airborne (96), 2 crouching (96).
+// kind 0 standing (128 wide), 1 airborne (96), 2 crouching (96); both blades share the grids.
 Sheet swordSheet(int kind, const Blade& b) {
-  int cw = kind == 0 ? 128 : 96;
-  Sheet s(cw, 64, 2, 4);
+  constexpr const PictureGrid* kGrids[3] = {&pictureGrid("pat_player_sword1.png"),
+                                            &pictureGrid("pat_player_sword_jump1.png"),
+                                            &pictureGrid("pat_player_sword_squats1.png")};
+  Sheet s = sheetFor(*kGrids[kind]);
+  const int cw = s.cw;
   for (int f = 0; f < 8; ++f) {
     Pose p = kind == 1 ? bodyPose(10) : kind == 2 ? bodyPose(17) : bodyPose(0);
     p.arm = kArmSword;

@@ -15,7 +15,7 @@ const Pal kBlue{rgb(170, 220, 255), rgb(70, 140, 240), rgb(30, 60, 160)};
 
 // ---- Treasure box ----
 Canvas itemBox() {
-  Sheet s(32, 32, 4, 1);
+  Sheet s = sheetFor(pictureGrid("chip_itembox.png"));
   for (int f = 0; f < 4; ++f) {
     Canvas m(32, 32, kKey);
     // Body.
@@ -55,7 +55,7 @@ Canvas itemBox() {
 
 // ---- Recovery cubes: a translucent cube turning about its vertical axis, 6 frames per row ----
 Canvas cubes() {
-  Sheet s(32, 32, 6, 3);
+  Sheet s = sheetFor(pictureGrid("chip_cube.png"));
   const uint32_t base[3] = {rgb(90, 170, 255), rgb(90, 230, 140), rgb(255, 200, 70)};
   for (int row = 0; row < 3; ++row)
     for (int f = 0; f < 6; ++f) {
@@ -212,7 +212,7 @@ void coinPile(Canvas& c, int x, int y, int n) {
 }
 
 Canvas itemIcons() {
-  Sheet s(32, 32, 16, 3);
+  Sheet s = sheetFor(pictureGrid("st_itemicon.png"));
   auto X = [&](int k) { return s.x(k); };
   auto Y = [&](int k) { return s.y(k); };
   // 0..7 coins, growing piles.
@@ -376,7 +376,7 @@ Canvas itemIcons() {
 
 // pat_item: seven pickup kinds in rows of six animation frames.
 Canvas pickups() {
-  Sheet s(32, 32, 6, 7);
+  Sheet s = sheetFor(pictureGrid("pat_item.png"));
   for (int f = 0; f < 6; ++f) {
     int bob = (f == 1 || f == 2) ? -1 : (f == 4 || f == 5) ? 1 : 0;
     drawCoin(s.c, s.x(f) + 9, s.y(0) + 9 + bob, 14, f);  // 1 coin
@@ -428,7 +428,7 @@ Canvas pickups() {
 
 // st_field_icon: speech bubbles with a symbol for each event kind.
 Canvas fieldIcons() {
-  Sheet s(32, 32, 8, 1);
+  Sheet s = sheetFor(pictureGrid("st_field_icon.png"));
   for (int k = 0; k < 8; ++k) {
     Canvas m(32, 32, kKey);
     // Bubble with a tail pointing down to the head.
@@ -489,7 +489,7 @@ Canvas fieldIcons() {
 
 // st_change_window: cell 0 the ring window (frame only), cell 1 its dark backing.
 Canvas changeWindow() {
-  Sheet s(192, 192, 1, 2);
+  Sheet s = sheetFor(pictureGrid("st_change_window.png"));
   const double cx = 96, cy = 96;
   for (int y = 0; y < 192; ++y)
     for (int x = 0; x < 192; ++x) {
@@ -567,7 +567,7 @@ int generateUiArt(const PackPaths& p) {
   rc |= save(p, cubes(), "chip_cube.png");
   rc |= save(p, pickups(), "pat_item.png");
   {
-    Sheet s(24, 24, 2, 1);
+    Sheet s = sheetFor(pictureGrid("st_item.png"));
     drawKey(s.c, 3, 3, 18);
     drawCoin(s.c, 24 + 4, 4, 16, 0);
     rc |= save(p, s.c, "st_item.png");
