@@ -1,5 +1,6 @@
-// Area tilesets: 224 cells of 32x32, 8 per row. Every area uses the same index convention, so the
-// rooms share one kind list and the game's fixed edits write the right picture in every area.
+// Area tilesets: 224 cells of 32x32, 8 per row. Every area uses the same index convention
+// (world/tile_indices.h names it), so the rooms share one kind list and the game's fixed edits write
+// the right picture in every area.
 //
 //   index      picture                                   kind in the shared room list
 //   0          empty                                     0
@@ -53,6 +54,7 @@
 //   91..95, 99..159, 180..183, 188..191, the rest of rows 24..27: free (transparent)
 #include <cstdio>
 #include "content/world_style.h"
+#include "world/tile_indices.h"
 
 namespace {
 
@@ -646,7 +648,7 @@ Canvas propCell(const AreaStyle& s, int index) {
 
 Canvas drawTileset(const AreaStyle& s) {
   TileSheet t;
-  t.put(1, [&] {
+  t.put(kIndexBlock, [&] {
     Canvas c = wallCell(s, 0);
     for (int i = 0; i < T; ++i) {
       c.set(i, 0, safeColour(s.wall[3])); c.set(0, i, safeColour(s.wall[3]));
@@ -654,56 +656,56 @@ Canvas drawTileset(const AreaStyle& s) {
     }
     return c;
   }());
-  t.put(2, shuttlePlatform(s));
-  t.put(3, blinkPlatform(s));
-  t.put(4, stepCell(s, 0));
-  t.put(5, stepCell(s, 1));
-  t.put(6, stepCell(s, 2));
-  t.put(7, crystalSpot(s, 0x80f0a0, T));
-  t.put(8, wallCell(s, 0));
-  t.put(9, groundTop(s, 0));
-  t.put(10, wallCell(s, 1));
+  t.put(kIndexShuttlePlatform, shuttlePlatform(s));
+  t.put(kIndexBlinkPlatform, blinkPlatform(s));
+  t.put(kIndexStepLeft, stepCell(s, 0));
+  t.put(kIndexStepMiddle, stepCell(s, 1));
+  t.put(kIndexStepRight, stepCell(s, 2));
+  t.put(kIndexSaveCrystal, crystalSpot(s, 0x80f0a0, T));
+  t.put(kIndexWall, wallCell(s, 0));
+  t.put(kIndexGroundTop, groundTop(s, 0));
+  t.put(kIndexWall2, wallCell(s, 1));
   Canvas l = groundTop(s, 0), r = groundTop(s, 0);
   roundCorner(l, s, true);
   roundCorner(r, s, false);
-  t.put(11, l);
-  t.put(12, r);
-  t.put(13, ceilingCell(s));
-  t.put(14, pillarCell(s));
-  t.put(15, wallCell(s, 0, 62));
-  t.put(16, platformCell(s, true, false, false));
-  t.put(17, platformCell(s, true, true, false));
-  t.put(18, platformCell(s, false, true, false));
-  t.put(19, platformCell(s, false, false, true));
-  t.put(20, platformCell(s, false, false, false));
-  t.put(21, spikeCell(s, true));
-  t.put(22, spikeCell(s, false));
-  t.put(23, crumbleCell(s));
+  t.put(kIndexGroundLeft, l);
+  t.put(kIndexGroundRight, r);
+  t.put(kIndexCeiling, ceilingCell(s));
+  t.put(kIndexPillar, pillarCell(s));
+  t.put(kIndexDeepWall, wallCell(s, 0, 62));
+  t.put(kIndexOneWayLeft, platformCell(s, true, false, false));
+  t.put(kIndexOneWaySingle, platformCell(s, true, true, false));
+  t.put(kIndexOneWayRight, platformCell(s, false, true, false));
+  t.put(kIndexBridge, platformCell(s, false, false, true));
+  t.put(kIndexOneWayMiddle, platformCell(s, false, false, false));
+  t.put(kIndexSpikesUp, spikeCell(s, true));
+  t.put(kIndexSpikesDown, spikeCell(s, false));
+  t.put(kIndexCrumbling, crumbleCell(s));
   Canvas cracked = wallCell(s, 0);
   drawCracks(cracked, s, 0);
-  t.put(24, cracked);
-  t.put(25, hiddenCell(s, true));
-  t.put(26, hiddenCell(s, false));
-  t.put(27, wallCell(s, 0));
-  t.put(28, groundTop(s, 0));
+  t.put(kIndexCrackedWall, cracked);
+  t.put(kIndexHiddenAbove, hiddenCell(s, true));
+  t.put(kIndexHiddenBelow, hiddenCell(s, false));
+  t.put(kIndexSecretWall, wallCell(s, 0));
+  t.put(kIndexSecretGround, groundTop(s, 0));
   Canvas crackedTop = groundTop(s, 0);
   drawCracks(crackedTop, s, 8);
-  t.put(29, crackedTop);
-  t.put(30, framedBlock(s));
-  t.put(31, revealedFoothold(s));
-  for (int i = 32; i < 64; ++i) t.put(i, propCell(s, i));
-  t.putTall(160, signPicture(s));
-  t.putTall(161, shopPicture(s));
-  t.putTall(162, crystalSpot(s, 0xf06080, 2 * T));
-  t.putTall(163, crystalSpot(s, 0x80a0ff, 2 * T));
-  t.putTall(164, crystalSpot(s, 0x80f0a0, 2 * T));
-  t.putTall(165, doorPicture(s, 0));
-  t.putTall(166, doorPicture(s, 1));
-  t.putTall(167, doorPicture(s, 2));
-  for (int e = 0; e < 4; ++e) t.putTall(176 + e, hubDoor(s, e));
-  t.putTall(192, doorPicture(s, 3));
-  t.putTall(208, doorPicture(s, 4));
-  t.putTall(209, doorPicture(s, 5));
+  t.put(kIndexCrackedGround, crackedTop);
+  t.put(kIndexFramedBlock, framedBlock(s));
+  t.put(kIndexRevealedFoothold, revealedFoothold(s));
+  for (int i = kIndexStopper; i < 64; ++i) t.put(i, propCell(s, i));
+  t.putTall(kIndexIconSpots, signPicture(s));
+  t.putTall(kIndexIconSpots + 1, shopPicture(s));
+  t.putTall(kIndexIconSpots + 2, crystalSpot(s, 0xf06080, 2 * T));
+  t.putTall(kIndexIconSpots + 3, crystalSpot(s, 0x80a0ff, 2 * T));
+  t.putTall(kIndexIconSpots + 4, crystalSpot(s, 0x80f0a0, 2 * T));
+  t.putTall(kIndexIconSpots + 5, doorPicture(s, 0));
+  t.putTall(kIndexIconSpots + 6, doorPicture(s, 1));
+  t.putTall(kIndexIconSpots + 7, doorPicture(s, 2));
+  for (int e = 0; e < 4; ++e) t.putTall(kIndexHubDoorRelic + e, hubDoor(s, e));
+  t.putTall(kIndexStoneDoor, doorPicture(s, 3));
+  t.putTall(kIndexSurfaceDoor, doorPicture(s, 4));
+  t.putTall(kIndexDungeonGate, doorPicture(s, 5));
   // A 3x2 tree crown: one leafy oval cut into six cells.
   {
     Canvas crown(3 * T, 2 * T);

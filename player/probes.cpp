@@ -6,6 +6,7 @@
 #include "state/progress.h"
 #include "world/tile_grid.h"
 #include "state/world_state.h"
+#include "world/tile_indices.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void revealBlockAt(int x, int y, int kind) {
   if (tileKindAt(x, y) != kind || !timedTileSlotFree()) return;
   int c = x / 32, r = y / 32;
   if (!inGrid(c, r)) return;
-  cell(c, r) = 1;
+  cell(c, r) = kIndexBlock;
   blockChangeEffect(c, r);
 }
 

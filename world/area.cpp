@@ -12,6 +12,7 @@
 #include "world/room_file.h"
 #include "world/switches.h"
 #include "world/tile_grid.h"
+#include "world/tile_indices.h"
 #include "state/world_state.h"
 
 namespace {
@@ -173,7 +174,8 @@ int loadArea() {
     if (!room->tileset.empty()) {
       TextBuffer rel("\\data\\");
       rel.append(room->tileset.c_str());
-      plat::loadImageStrip(dataPath(rel.c_str()).c_str(), 224, 8, 28, 32, 32, world.tileImages);
+      plat::loadImageStrip(dataPath(rel.c_str()).c_str(), kTilesetCells, 8, kTilesetCells / 8, kTileSize, kTileSize,
+                          world.tileImages);
     }
   }
   // 4. Background.

@@ -7,6 +7,7 @@
 #include "state/progress.h"
 #include "state/world_state.h"
 #include "world/tile_grid.h"
+#include "world/tile_indices.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void drawTiles() {
       if (c < 0 || c >= kGridCols) continue;
       const int32_t index = cell(c, r);
       const int x = 32 * j - dx, y = 32 * i - dy;
-      if (index > 0 && index < 224) plat::drawImage(x, y, world.tileImages[index], 1);
+      if (index > kIndexEmpty && index < kTilesetCells) plat::drawImage(x, y, world.tileImages[index], 1);
       const int32_t kind = cellKind(c, r);
       if (kind >= 3 && kind <= 5) {
         plat::setBlendMode(plat::kBlendAlpha, 160);

@@ -6,6 +6,7 @@
 #include "state/rule_names.h"
 #include "world/tile_grid.h"
 #include "state/world_state.h"
+#include "world/tile_indices.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ void drawMovingObjects() {
     const int sx = o.shownX - world.cameraX, sy = o.shownY - world.cameraY;
     if (sx >= 640 || sx <= -32) continue;
     if (o.kind >= 0 && o.kind <= 3)
-      plat::drawImage(sx, sy + (o.kind == 3 ? 4 : 0), world.tileImages[2], 1);
+      plat::drawImage(sx, sy + (o.kind == 3 ? 4 : 0), world.tileImages[kIndexShuttlePlatform], 1);
     else if (o.kind >= 4 && o.kind <= 7 && o.active)
-      plat::drawImage(sx, sy, world.tileImages[3], 1);
+      plat::drawImage(sx, sy, world.tileImages[kIndexBlinkPlatform], 1);
   }
 }

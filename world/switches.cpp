@@ -9,6 +9,7 @@
 #include "state/hud_state.h"
 #include "world/area.h"
 #include "world/tile_grid.h"
+#include "world/tile_indices.h"
 #include "state/world_state.h"
 
 namespace {
@@ -36,10 +37,14 @@ constexpr Fill clearRow(int r, int c1, int c2) { return {int8_t(c1), int8_t(c2),
 constexpr Fill put(int c, int r, int v) { return {int8_t(c), int8_t(c), int8_t(r), int8_t(r), int16_t(v)}; }
 
 const RoomEdit kSwitchEdits[] = {
-    {kHome, "1-2", 0, 6, {put(66, 8, 0), put(66, 9, 0), put(68, 8, 0), put(68, 9, 0), put(67, 8, 209), put(67, 9, 217)}},
+    {kHome, "1-2", 0, 6, {put(66, 8, 0), put(66, 9, 0), put(68, 8, 0), put(68, 9, 0),
+                          put(67, 8, kIndexDungeonGate), put(67, 9, kIndexDungeonGateLower)}},
     {kSlime, "2-1", 0, 2, {clearRow(12, 22, 25), clearRow(12, 29, 32)}},
-    {kCastle, "4-3", 0, 10, {put(30, 30, 4), put(31, 30, 6), put(30, 33, 4), put(31, 33, 6), put(30, 36, 4),
-                             put(31, 36, 6), put(30, 39, 4), put(31, 39, 6), put(30, 42, 4), put(31, 42, 6)}},
+    {kCastle, "4-3", 0, 10, {put(30, 30, kIndexStepLeft), put(31, 30, kIndexStepRight),
+                             put(30, 33, kIndexStepLeft), put(31, 33, kIndexStepRight),
+                             put(30, 36, kIndexStepLeft), put(31, 36, kIndexStepRight),
+                             put(30, 39, kIndexStepLeft), put(31, 39, kIndexStepRight),
+                             put(30, 42, kIndexStepLeft), put(31, 42, kIndexStepRight)}},
     {kTrap, "3-1", 0, 1, {clearRow(34, 54, 57)}},
     {kInertia, "1-1", 0, 1, {clearRow(13, 20, 23)}},
     {kRelic, "3-3", 0, 1, {clearCol(29, 37, 44)}},
@@ -60,7 +65,8 @@ const RoomEdit kSwitchEdits[] = {
 // Boss 12's entry also sets progressFlags[7] (see applyBossEdits).
 const RoomEdit kBossEdits[] = {
     {kSlime, "3-3", 0, 1, {clearCol(53, 31, 42)}},
-    {kCastle, "5-1", 1, 3, {clearCol(18, 18, 26), put(28, 42, 7), put(64, 42, 7)}},
+    {kCastle, "5-1", 1, 3, {clearCol(18, 18, 26), put(28, 42, kIndexSaveCrystal),
+                            put(64, 42, kIndexSaveCrystal)}},
     {kTrap, "3-2", 2, 1, {clearCol(56, 3, 10)}},
     {kInertia, "5-5", 3, 1, {clearCol(57, 35, 44)}},
     {kRelic, "1-5", 4, 1, {clearCol(18, 30, 38)}},
@@ -68,7 +74,8 @@ const RoomEdit kBossEdits[] = {
     {kLabyrinth, "3-5", 6, 1, {clearCol(57, 2, 10)}},
     {kLabyrinth, "5-3", 7, 1, {clearCol(18, 31, 40)}},
     {kLabyrinth, "3-1", 8, 1, {clearCol(18, 39, 44)}},
-    {kHidden, "1-3", 9, 3, {clearCol(18, 18, 26), put(28, 42, 7), put(64, 42, 7)}},
+    {kHidden, "1-3", 9, 3, {clearCol(18, 18, 26), put(28, 42, kIndexSaveCrystal),
+                            put(64, 42, kIndexSaveCrystal)}},
     {kHidden, "4-1", 10, 1, {clearCol(56, 3, 10)}},
     {kHidden, "3-6", 11, 1, {clearCol(57, 35, 44)}},
     {kHidden, "6-6", 12, 1, {clearCol(18, 30, 38)}},
@@ -79,14 +86,22 @@ const RoomEdit kBossEdits[] = {
 // bossFlags[0].
 const RoomEdit kProgressEdits[] = {
     {kHome, "1-1", -1, 1, {clearCol(64, 38, 43)}},
-    {kPractice, "1-1", 0, 2, {put(2, 11, 208), put(2, 12, 216)}},
-    {kPractice, "1-2", 7, 2, {put(23, 38, 1), put(24, 38, 1)}},
-    {kMain, "2-2", 1, 4, {put(31, 12, 177), put(31, 13, 185), put(33, 12, 192), put(33, 13, 200)}},
-    {kMain, "2-2", 2, 4, {put(31, 30, 179), put(31, 31, 187), put(33, 30, 192), put(33, 31, 200)}},
-    {kMain, "2-2", 3, 4, {put(44, 12, 178), put(44, 13, 186), put(42, 12, 192), put(42, 13, 200)}},
-    {kMain, "2-2", 4, 4, {put(44, 30, 176), put(44, 31, 184), put(42, 30, 192), put(42, 31, 200)}},
-    {kMain, "2-2", 5, 5, {{35, 40, 36, 36, 20}, put(36, 34, 208), put(36, 35, 216), put(39, 34, 192), put(39, 35, 200)}},
-    {kMain, "2-2", 6, 5, {{35, 40, 10, 10, 20}, put(36, 8, 208), put(36, 9, 216), put(39, 8, 192), put(39, 9, 200)}},
+    {kPractice, "1-1", 0, 2, {put(2, 11, kIndexSurfaceDoor), put(2, 12, kIndexSurfaceDoorLower)}},
+    {kPractice, "1-2", 7, 2, {put(23, 38, kIndexBlock), put(24, 38, kIndexBlock)}},
+    {kMain, "2-2", 1, 4, {put(31, 12, kIndexHubDoorCastle), put(31, 13, kIndexHubDoorCastleLower),
+                          put(33, 12, kIndexStoneDoor), put(33, 13, kIndexStoneDoorLower)}},
+    {kMain, "2-2", 2, 4, {put(31, 30, kIndexHubDoorTrap), put(31, 31, kIndexHubDoorTrapLower),
+                          put(33, 30, kIndexStoneDoor), put(33, 31, kIndexStoneDoorLower)}},
+    {kMain, "2-2", 3, 4, {put(44, 12, kIndexHubDoorInertia), put(44, 13, kIndexHubDoorInertiaLower),
+                          put(42, 12, kIndexStoneDoor), put(42, 13, kIndexStoneDoorLower)}},
+    {kMain, "2-2", 4, 4, {put(44, 30, kIndexHubDoorRelic), put(44, 31, kIndexHubDoorRelicLower),
+                          put(42, 30, kIndexStoneDoor), put(42, 31, kIndexStoneDoorLower)}},
+    {kMain, "2-2", 5, 5, {{35, 40, 36, 36, kIndexOneWayMiddle}, put(36, 34, kIndexSurfaceDoor),
+                          put(36, 35, kIndexSurfaceDoorLower), put(39, 34, kIndexStoneDoor),
+                          put(39, 35, kIndexStoneDoorLower)}},
+    {kMain, "2-2", 6, 5, {{35, 40, 10, 10, kIndexOneWayMiddle}, put(36, 8, kIndexSurfaceDoor),
+                          put(36, 9, kIndexSurfaceDoorLower), put(39, 8, kIndexStoneDoor),
+                          put(39, 9, kIndexStoneDoorLower)}},
 };
 
 bool inThisRoom(const RoomEdit& e) {

@@ -4,6 +4,7 @@
 #include "state/pools.h"
 #include "state/progress.h"
 #include "state/world_state.h"
+#include "world/tile_indices.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int32_t cellKind(int32_t column, int32_t row) {
 void revealHiddenTiles() {
   if (progress.itemFlags[kItemTrueEye] == 0) return;
   for (int32_t& v : world.tileMap)
-    if (kindOfIndex(v) == 16) v = 31;
+    if (kindOfIndex(v) == kTileSecret) v = kIndexRevealedFoothold;
 }
 
 void addTimedTile(int column, int row, int frames) {
@@ -34,7 +35,7 @@ void addTimedTile(int column, int row, int frames) {
   if (slot < 0) return;
   pools.timedTiles[slot] = TimedTile{column, row, frames, 1};
   ++pools.timedTileCount;
-  cell(column, row) = 1;
+  cell(column, row) = kIndexBlock;
 }
 
 int timedTileSlotFree() { return findFreeSlot(kPoolTimedTiles) >= 0 ? 1 : 0; }
