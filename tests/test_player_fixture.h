@@ -14,8 +14,8 @@
 
 // Tile indices of the test room: index == kind from 2 up; index 1 is the block that hidden and
 // crumbling tiles turn into (solid here); index 100 is a field icon of kind 1.
-constexpr int kSolid = 24, kOneWay = 20, kSpikes = 22, kCrumble = 23, kHiddenAbove = 17,
-              kHiddenBelow = 18, kIcon1Tile = 100;
+constexpr int kSolid = kTileSolid, kOneWay = kTileOneWay, kSpikes = kTileSpikes, kCrumble = kTileCrumbling,
+              kHiddenAbove = kTileHiddenAbove, kHiddenBelow = kTileHiddenBelow, kIcon1Tile = 100;
 
 class PlayerFixture : public ::testing::Test {
  protected:
