@@ -24,6 +24,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
+# LUMI_BUILD_DIR and LUMI_CMAKE_ARGS pick another build (test.sh --sanitize uses build-asan).
+build=${LUMI_BUILD_DIR:-build}
+jobs=${LUMI_JOBS:-$(nproc 2>/dev/null || echo 2)}
+# shellcheck disable=SC2086
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${LUMI_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build" -j "$jobs"

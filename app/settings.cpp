@@ -1,10 +1,10 @@
 // config.ini, debug.ini and the volume operation. Keys and section names are CP932 in the files.
 #include "app/settings.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
-#include "app/core.h"
 #include "app/input.h"
 #include "app/music.h"
 #include "app/resources.h"
@@ -31,6 +31,17 @@ const char* const kKeyHoldDown = "\211\272\225\373\214\374\203z\201[\203\213\203
 const char* const kKeyStatus = "\203X\203e\201[\203^\203X\225\\\216\246";  // ステータス表示
 const char* const kKeyNoHardware3D =
     "3D\203A\203N\203Z\203\211\203\214\201[\203^\202\360\216g\227p\202\265\202\310\202\242";  // 3Dアクセラレータを使用しない
+
+// A number outside [lo, hi] is refused: the key's default applies instead.
+int32_t readInRange(const char* section, const char* key, const char* def, const char* path, int32_t lo,
+                    int32_t hi) {
+  const int32_t v = readInt(section, key, def, path);
+  return v >= lo && v <= hi ? v : leadingInt(def);
+}
+
+int32_t readButton(const char* key, const char* def, const char* path) {
+  return readInRange("Config", key, def, path, 0, 9);
+}
 
 }  // namespace
 
@@ -68,18 +79,20 @@ void readConfig() {
   const char* s = "Config";
   ButtonMapping& m = input.mapping;
   settings.windowed = readInt(s, kKeyScreenMode, "0", f) == 1 ? 0 : 1;
-  settings.bgmVolume = readInt(s, kKeyVolume, "80", f);
-  settings.shotChangeMethod = readInt(s, kKeyShotChangeMethod, "0", f);
-  m.decide = readInt(s, kKeyDecide, "1", f);
-  m.cancel = readInt(s, kKeyCancel, "2", f);
-  m.jump = readInt(s, kKeyJump, "2", f);
-  m.shot = readInt(s, kKeyShot, "3", f);
-  m.shotChange = readInt(s, kKeyShotChange, "0", f);
-  m.sword = readInt(s, kKeySword, "1", f);
-  m.dash = readInt(s, kKeyDash, "4", f);
-  m.holdDown = readInt(s, kKeyHoldDown, "6", f);
-  m.status = readInt(s, kKeyStatus, "8", f);
-  settings.noHardware3D = readInt(s, kKeyNoHardware3D, "0", f);
+  // Values outside the rules' ranges: the volume is held to 0..100, a method or button number
+  // outside its range falls back to its default, the 3D switch is 1 or 0.
+  settings.bgmVolume = std::clamp(readInt(s, kKeyVolume, "80", f), 0, 100);
+  settings.shotChangeMethod = readInRange(s, kKeyShotChangeMethod, "0", f, 0, 2);
+  m.decide = readButton(kKeyDecide, "1", f);
+  m.cancel = readButton(kKeyCancel, "2", f);
+  m.jump = readButton(kKeyJump, "2", f);
+  m.shot = readButton(kKeyShot, "3", f);
+  m.shotChange = readButton(kKeyShotChange, "0", f);
+  m.sword = readButton(kKeySword, "1", f);
+  m.dash = readButton(kKeyDash, "4", f);
+  m.holdDown = readButton(kKeyHoldDown, "6", f);
+  m.status = readButton(kKeyStatus, "8", f);
+  settings.noHardware3D = readInt(s, kKeyNoHardware3D, "0", f) == 1 ? 1 : 0;
 }
 
 void writeConfig() {

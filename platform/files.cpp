@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,16 @@ struct FileTable {
 FileTable gFiles;
 
 FILE* fileOf(int fh) { return (fh > 0 && fh <= kMaxFiles) ? gFiles.open[fh] : nullptr; }
+
+detail::FileFaultHook gFault = nullptr;
+bool fault(const char* step) {
+  if (!gFault || !gFault(step)) return false;
+  errno = EIO;
+  return true;
+}
 }  // namespace
+
+void detail::setFileFaultHook(FileFaultHook hook) { gFault = hook; }
 
 std::string toHostPath(const char* cp932Path) {
   if (!cp932Path) return std::string();
@@ -88,20 +98,22 @@ int writeFileAtomic(const char* path, const void* data, size_t size) {
   const std::string host = toHostPath(path);
   if (host.empty() || (!data && size)) return -1;
   std::string tmp = host + ".XXXXXX";
-  const int fd = mkstemp(tmp.data());
+  const int fd = fault("create") ? -1 : mkstemp(tmp.data());
   if (fd < 0) return -1;
   const char* p = static_cast<const char*>(data);
   size_t left = size;
   bool ok = true;
   while (ok && left > 0) {
-    const ssize_t n = write(fd, p, left);
+    // An injected fault leaves what was written so far, as a full disk would.
+    const ssize_t n = fault("write") ? -1 : write(fd, p, std::min<size_t>(left, gFault ? 64 : left));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) ok = false;
     else { p += n; left -= size_t(n); }
   }
-  ok = ok && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  if (ok && std::rename(tmp.c_str(), host.c_str()) == 0) return 0;
+  ok = ok && fchmod(fd, 0644) == 0 && !fault("fsync") && fsync(fd) == 0;
+  const bool closed = close(fd) == 0;
+  ok = closed && !fault("close") && ok;
+  if (ok && !fault("rename") && std::rename(tmp.c_str(), host.c_str()) == 0) return 0;
   unlink(tmp.c_str());
   return -1;
 }

@@ -39,6 +39,11 @@ void blendCoverageRow(uint32_t* dst, const uint32_t* src, const uint8_t* cov, in
 void presentBackBuffer();
 bool windowOpen();
 
+// Test seam of writeFileAtomic: called before each step ("create", "write", "fsync", "close",
+// "rename"); nonzero makes that step fail as the system call would. Null in the game.
+using FileFaultHook = int (*)(const char* step);
+void setFileFaultHook(FileFaultHook hook);
+
 // Per-subsystem start and stop.
 int initText();
 void endText();

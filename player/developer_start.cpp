@@ -1,6 +1,8 @@
 // debug.ini: a developer start into a chosen room with a chosen player.
 #include "player/developer_start.h"
 
+#include <algorithm>
+
 #include "app/settings.h"
 #include "app/text_buffer.h"
 #include "platform/platform.h"
@@ -34,29 +36,31 @@ int readDebugIni() {
   char name[256] = {};
   plat::getProfileString("MapData", kDbgMap, "", name, sizeof name, f);
   progress.currentMapName.assign(name);
-  progress.playerX = readInt("MapData", kDbgX, "", f);
-  progress.playerY = readInt("MapData", kDbgY, "", f);
+  // Held to the rules' ranges so that start-up's tiles-to-pixels and every later sum stay in range.
+  progress.playerX = std::clamp(readInt("MapData", kDbgX, "", f), 0, 77);
+  progress.playerY = std::clamp(readInt("MapData", kDbgY, "", f), 0, 47);
 
   const struct {
     const char* key;
     int32_t* field;
+    int32_t lo, hi;
   } levels[] = {
-      {"\203\214\203x\203\213", &progress.level},                                   // レベル
-      {"\203\211\203C\203t\203|\203C\203\223\203g", &progress.maxLife},            // ライフポイント
-      {"\203}\203W\203b\203N\203|\203C\203\223\203g", &progress.maxMagic},         // マジックポイント
-      {"\203f\203B\203t\203F\203\223\203XLV", &progress.defenseLevel},             // ディフェンスLV
-      {"\203`\203\203\201[\203W\203V\203\207\203b\203gLV", &progress.chargeShotLevel()},  // チャージショットLV
-      {"\203}\203W\203b\203N\216\251\221R\211\361\225\234LV", &progress.magicRecoveryLevel},  // マジック自然回復LV
-      {"\203K\203g\203\212\203\223\203O\203V\203\207\203b\203gLV", &progress.gatlingShotLevel()},  // ガトリングショットLV
-      {"\203X\203g\201[\203\200\203V\203\207\203b\203gLV", &progress.stormShotLevel()},  // ストームショットLV
-      {"\203E\203F\203C\203u\203V\203\207\203b\203gLV", &progress.waveShotLevel()},  // ウェイブショットLV
-      {"\203u\203\211\203X\203g\203V\203\207\203b\203gLV", &progress.blastShotLevel()},  // ブラストショットLV
+      {"\203\214\203x\203\213", &progress.level, 0, 100},                                   // レベル
+      {"\203\211\203C\203t\203|\203C\203\223\203g", &progress.maxLife, 1, 999},            // ライフポイント
+      {"\203}\203W\203b\203N\203|\203C\203\223\203g", &progress.maxMagic, 1, 999},         // マジックポイント
+      {"\203f\203B\203t\203F\203\223\203XLV", &progress.defenseLevel, 0, 99},             // ディフェンスLV
+      {"\203`\203\203\201[\203W\203V\203\207\203b\203gLV", &progress.chargeShotLevel(), 0, 99},  // チャージショットLV
+      {"\203}\203W\203b\203N\216\251\221R\211\361\225\234LV", &progress.magicRecoveryLevel, 0, 99},  // マジック自然回復LV
+      {"\203K\203g\203\212\203\223\203O\203V\203\207\203b\203gLV", &progress.gatlingShotLevel(), 0, 99},  // ガトリングショットLV
+      {"\203X\203g\201[\203\200\203V\203\207\203b\203gLV", &progress.stormShotLevel(), 0, 99},  // ストームショットLV
+      {"\203E\203F\203C\203u\203V\203\207\203b\203gLV", &progress.waveShotLevel(), 0, 99},  // ウェイブショットLV
+      {"\203u\203\211\203X\203g\203V\203\207\203b\203gLV", &progress.blastShotLevel(), 0, 99},  // ブラストショットLV
       {"\203O\203\211\203\224\203B\203e\203B\203V\203\207\203b\203gLV",
-       &progress.gravityShotLevel()},                                               // グラヴィティショットLV
-      {"\217\212\216\235\203R\203C\203\223\220\224", &progress.coins},             // 所持コイン数
-      {"\217\212\216\235\214\256\220\224", &progress.keys},                         // 所持鍵数
+       &progress.gravityShotLevel(), 0, 99},                                               // グラヴィティショットLV
+      {"\217\212\216\235\203R\203C\203\223\220\224", &progress.coins, 0, 9999},             // 所持コイン数
+      {"\217\212\216\235\214\256\220\224", &progress.keys, 0, 99},                         // 所持鍵数
   };
-  for (const auto& e : levels) *e.field = readInt("PlayerData", e.key, "", f);
+  for (const auto& e : levels) *e.field = std::clamp(readInt("PlayerData", e.key, "", f), e.lo, e.hi);
 
   if (readInt("PlayerData", kDbgAllItems, "", f) == 1)
     for (int32_t& flag : progress.itemFlags) flag = 1;

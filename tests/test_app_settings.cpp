@@ -88,7 +88,7 @@ TEST_F(AppConfigFile, ScreenModeAndGarbageValues) {
   EXPECT_EQ(settings.bgmVolume, 55);
   EXPECT_EQ(settings.shotChangeMethod, 2);
   EXPECT_EQ(settings.noHardware3D, 1);
-  expectMapping({0, 7, -3, 12, 9, 0, 4, 5, 6}, "garbage");
+  expectMapping({0, 7, 2, 3, 9, 0, 4, 5, 6}, "garbage");  // -3 and 12 are no buttons: their defaults
 }
 
 TEST_F(AppConfigFile, WriteKeepsKeyOrderAndReadsBack) {
