@@ -3,7 +3,6 @@
 
 #include "app/core.h"
 #include "app/input.h"
-#include "app/resources.h"
 #include "app/transitions.h"
 #include "combat/combat.h"
 #include "combat/effects.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/core.h"
-#include "app/input.h"
 #include "app/resources.h"
 #include "app/settings.h"
 #include "app/transitions.h"

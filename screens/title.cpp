@@ -4,7 +4,6 @@
 #include "app/core.h"
 #include "app/input.h"
 #include "app/music.h"
-#include "app/resources.h"
 #include "app/transitions.h"
 #include "platform/platform.h"
 #include "player/sword.h"

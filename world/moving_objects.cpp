@@ -1,7 +1,6 @@
 // Shuttling and blinking platforms.
 #include "world/moving_objects.h"
 
-#include "app/resources.h"
 #include "platform/platform.h"
 #include "state/rule_names.h"
 #include "world/tile_grid.h"

@@ -7,7 +7,7 @@
 #include "state/pools.h"
 #include "state/progress.h"
 #include "state/hud_state.h"
-#include "world/area.h"
+#include "world/area_table.h"
 #include "world/tile_grid.h"
 #include "world/tile_indices.h"
 #include "state/world_state.h"
