@@ -89,9 +89,10 @@ constexpr const PictureGrid* findPictureGrid(std::string_view file) {
     if (file == g.file) return &g;
   return nullptr;
 }
-// The same at compile time: naming a picture that is not listed does not compile.
+// The same at compile time: naming a picture that is not listed does not compile. No pointer is
+// compared with null here: g++'s sanitizer checks make that comparison non-constant.
 consteval const PictureGrid& pictureGrid(std::string_view file) {
-  const PictureGrid* g = findPictureGrid(file);
-  if (!g) throw "not in the picture catalogue";
-  return *g;
+  for (const PictureGrid& g : kPictureGrids)
+    if (file == g.file) return g;
+  throw "not in the picture catalogue";
 }
