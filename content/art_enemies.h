@@ -1,6 +1,7 @@
 // The enemy pictures: one drawing function per kind, drawing one cell of the kind's strip, facing
 // right. Shapes are painted as masks shaded from the upper left, then outlined in ink.
 #pragma once
+#include <initializer_list>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -50,6 +51,12 @@ struct Mask {
 void paint(Canvas& c, const Mask& m, const Pal& p, uint32_t edge = 0, int dark = 3, int light = 2);
 // The inner-line colour for a palette: its dark shade deepened towards ink.
 uint32_t edgeOf(const Pal& p);
+// Filled and outlined shapes in one call: an ellipse, a thick line, a polygon (x, y pairs).
+void blob(Canvas& c, double cx, double cy, double rx, double ry, const Pal& p, uint32_t edge = 0, int dk = 2,
+          int lt = 2);
+void limb(Canvas& c, double x0, double y0, double x1, double y1, double r, const Pal& p);
+void polyPaint(Canvas& c, std::initializer_list<double> pts, const Pal& p, uint32_t edge = 0, int dk = 2,
+               int lt = 1);
 // A shiny eye: white with a pupil offset by (px, py) in -1..1.
 void eye(Canvas& c, double cx, double cy, double r, double px = 0.3, double py = 0, uint32_t iris = kInk);
 // A small dark eye with a glint (the player's style).

@@ -8,19 +8,6 @@
 namespace art::foe {
 namespace {
 
-void blob(Canvas& c, double cx, double cy, double rx, double ry, const Pal& p, uint32_t edge = 0, int dk = 2,
-          int lt = 2) {
-  Mask m(c.w, c.h);
-  m.ellipse(cx, cy, rx, ry);
-  paint(c, m, p, edge, dk, lt);
-}
-
-void limb(Canvas& c, double x0, double y0, double x1, double y1, double r, const Pal& p) {
-  Mask m(c.w, c.h);
-  m.line(x0, y0, x1, y1, r);
-  paint(c, m, p, edgeOf(p), 1, 1);
-}
-
 // A see-through insect wing: pale fill with a darker rim.
 void insectWing(Canvas& c, double x, double y, double a, double len, double wd) {
   Mask m(c.w, c.h);

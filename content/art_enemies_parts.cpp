@@ -1,6 +1,7 @@
 // Shared pieces of the enemy pictures: masks and their shading, eyes, wings, palettes.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include "content/art_enemies.h"
 
 namespace art::foe {
@@ -192,6 +193,27 @@ Pal wordPal(int word) {
     case kFire: return palOf(rgb(244, 100, 40));
     default: return palOf(rgb(150, 90, 200));
   }
+}
+
+void blob(Canvas& c, double cx, double cy, double rx, double ry, const Pal& p, uint32_t edge, int dk, int lt) {
+  Mask m(c.w, c.h);
+  m.ellipse(cx, cy, rx, ry);
+  paint(c, m, p, edge, dk, lt);
+}
+void limb(Canvas& c, double x0, double y0, double x1, double y1, double r, const Pal& p) {
+  Mask m(c.w, c.h);
+  m.line(x0, y0, x1, y1, r);
+  paint(c, m, p, edgeOf(p), 1, 1);
+}
+void polyPaint(Canvas& c, std::initializer_list<double> pts, const Pal& p, uint32_t edge, int dk, int lt) {
+  std::vector<double> xs, ys;
+  for (auto it = pts.begin(); it != pts.end(); it += 2) {
+    xs.push_back(*it);
+    ys.push_back(*(it + 1));
+  }
+  Mask m(c.w, c.h);
+  m.poly(xs.data(), ys.data(), int(xs.size()));
+  paint(c, m, p, edge, dk, lt);
 }
 
 }  // namespace art::foe

@@ -8,30 +8,6 @@
 namespace art::foe {
 namespace {
 
-void blob(Canvas& c, double cx, double cy, double rx, double ry, const Pal& p, uint32_t edge = 0, int dk = 2,
-          int lt = 2) {
-  Mask m(c.w, c.h);
-  m.ellipse(cx, cy, rx, ry);
-  paint(c, m, p, edge, dk, lt);
-}
-
-void limb(Canvas& c, double x0, double y0, double x1, double y1, double r, const Pal& p) {
-  Mask m(c.w, c.h);
-  m.line(x0, y0, x1, y1, r);
-  paint(c, m, p, edgeOf(p), 1, 1);
-}
-
-void polyPaint(Canvas& c, std::initializer_list<double> pts, const Pal& p, uint32_t edge = 0, int dk = 2, int lt = 1) {
-  std::vector<double> xs, ys;
-  for (auto it = pts.begin(); it != pts.end(); it += 2) {
-    xs.push_back(*it);
-    ys.push_back(*(it + 1));
-  }
-  Mask m(c.w, c.h);
-  m.poly(xs.data(), ys.data(), int(xs.size()));
-  paint(c, m, p, edge, dk, lt);
-}
-
 // A hooded figure whose robe trails into a wisp instead of legs: hood top at (cx, top), the wisp
 // ending at bottom; the tail sways with phase a.
 void wraith(Canvas& c, double cx, double top, double bottom, double a, const Pal& robe, double width) {
