@@ -1,5 +1,8 @@
-// Filled by the subsystem's own work; until then these steps of the field frame do nothing.
+// The combat pass. Player shots, the sword, bullet hits and the boss-defeat sequence come with the
+// combat work; enemy bullets already fly.
 #include "combat/combat.h"
 
-void resolveCombat() {}
+#include "combat/enemy_bullets.h"
+
+void resolveCombat() { updateEnemyBullets(); }
 int bossDefeatRunning() { return 0; }

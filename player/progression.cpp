@@ -2,9 +2,14 @@
 #include "player/progression.h"
 
 #include "app/resources.h"
+#include "platform/platform.h"
 #include "state/pools.h"
 #include "state/progress.h"
 #include "state/world_state.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}  // namespace
 
 void applyDefeatRewards(int enemyLevel, int bossIndex) {
   GameProgress& g = progress;
@@ -33,7 +38,14 @@ void applyDefeatRewards(int enemyLevel, int bossIndex) {
 void awardEnemyDefeat(int enemySlot) {
   if (enemySlot < 0 || enemySlot >= kMaxEnemies) return;
   const EnemyRecord& e = pools.enemies[enemySlot];
-  // Call point of the enemy side, which runs first: explosion, enemy counters, se_bom01, drop roll.
+  // The enemy bursts; bigger bodies make a bigger blast, within what the picture can show.
+  double blast = (e.width + e.height) / 128.0;
+  blast = blast < 1.0 ? 1.0 : (blast > 4.0 ? 4.0 : blast);
+  spawnEffect(kEffectExplosion, e.x + e.width / 2, e.y + e.height / 2, 24, plat::random(360) * kPi / 180.0, blast);
+  pools.enemyCount -= 1;
+  if (e.spawned == 1) pools.spawnedCount -= 1;
+  playSe(res.se_bom01);
+  // Call point of the drop roll (pickups).
   const int bossIndex = e.bossIndex;
   applyDefeatRewards(e.level, bossIndex);
   if (bossIndex < 0) return;

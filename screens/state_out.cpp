@@ -10,6 +10,7 @@
 #include "app/core.h"
 #include "app/input.h"
 #include "app/settings.h"
+#include "enemies/templates.h"
 #include "state/pools.h"
 #include "platform/platform.h"
 #include "state/progress.h"
@@ -160,6 +161,31 @@ void writePools(Json& j) {
   j.close('}');
 }
 
+void writeEnemies(Json& j) {
+  j.open("enemies", '[');
+  for (int slot = 0; slot < kMaxEnemies; ++slot) {
+    const EnemyRecord& e = pools.enemies[slot];
+    if (e.life <= 0) continue;
+    const EnemyTemplateOrigin origin =
+        e.templateSlot >= 0 && e.templateSlot < kEnemyTemplates ? enemyTables.origins[e.templateSlot] : EnemyTemplateOrigin{};
+    j.open(nullptr, '{');
+    j.num("slot", slot);
+    j.str("kind", templateKindName(e.templateSlot));
+    j.num("variant", origin.variant);
+    j.num("x", e.x);
+    j.num("y", e.y);
+    j.num("width", e.width);
+    j.num("height", e.height);
+    j.num("life", e.life);
+    j.num("level", e.level);
+    j.num("bossIndex", e.bossIndex);
+    j.num("behaviour", e.behaviour);
+    j.num("spawned", e.spawned);
+    j.close('}');
+  }
+  j.close(']');
+}
+
 }  // namespace
 
 std::string stateJson() {
@@ -175,6 +201,7 @@ std::string stateJson() {
   writePlayer(j);
   writeSettings(j);
   writePools(j);
+  writeEnemies(j);
   j.out += "}\n";
   return j.out;
 }

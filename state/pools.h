@@ -10,8 +10,10 @@ struct PlayerShot {
 };
 
 struct EnemyBullet {
-  double posX, posY, velX, velY;
-  int32_t active;
+  double posX, posY, velX, velY, accelX, accelY;  // px per frame; acceleration adds each frame
+  int32_t lifetime, damage, cellColumn, cellRow;  // cell of pat_bullet02
+  double angle;                                   // drawing rotation, radians
+  int32_t burstMode, animFrame, animTimer, hitEffect, active;
 };
 
 struct Effect {

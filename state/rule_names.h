@@ -79,3 +79,21 @@ enum AreaFlag : int32_t {
   kAreaSaveAllowed = 0, kAreaDark = 1, kAreaWeakMagic = 2, kAreaHorizontalBackground = 3,
   kAreaSlippery = 4,
 };
+
+// Sides of an enemy's body box (enemyTouchesTile).
+enum EnemySide : int32_t { kSideLeft = 0, kSideRight = 1, kSideTop = 2, kSideBottom = 3 };
+
+// Enemy behaviour kinds (EnemyRecord::behaviour); 11..15 are unused and do nothing.
+enum EnemyBehaviour : int32_t {
+  kBehaveFacePlayer = 0, kBehaveWalk = 1, kBehaveHop = 2, kBehaveRandomJumpWalk = 3,
+  kBehaveAimedDash = 4, kBehaveWave = 5, kBehaveLunge = 6, kBehaveChase = 7,
+  kBehaveChaseJump = 8, kBehaveLeap = 9, kBehaveAimedLeap = 10, kBehaveStopAndGo = 16,
+  kBehaveGuardian = 17, kBehaveBurrower = 18, kBehaveLizard = 19, kBehaveGlide = 20,
+  kBehaveFastChase = 21, kBehaveFastChaseJump = 22, kBehaveTeleport = 23, kBehaveDuel = 24,
+  kBehaveSwoop = 25, kBehaveHopWalk = 26, kBehaveChaseHop = 27, kBehaveGrowing = 28,
+  kBehaveWallHead = 29, kBehaveRoam = 30, kBehaveScreenDash = 31, kBehaveGrowingLate = 32,
+  kBehaveFinalBoss = 33,
+};
+
+// Effect kinds (Effect::effectKind) spawned outside the effect pass.
+enum EffectKind : int32_t { kEffectPlayerHurt = 8, kEffectExplosion = 10 };

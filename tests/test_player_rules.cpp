@@ -85,7 +85,7 @@ TEST_F(PlayerRules, DefeatingABossEmptiesTheRoomAndStopsSpawning) {
     EXPECT_EQ(progress.bossFlags[4], c.empties ? 1 : 0);
     EXPECT_EQ(pools.enemies[0].life, c.empties ? 0 : 10);
     EXPECT_EQ(pools.enemies[2].life, c.empties ? 0 : 10);
-    EXPECT_EQ(pools.enemyCount, c.empties ? 0 : 3);
+    EXPECT_EQ(pools.enemyCount, c.empties ? 0 : 2);  // the defeated one leaves the count
     EXPECT_EQ(pools.spawnedCount, c.empties ? 0 : 2);
     EXPECT_EQ(pools.bullets[7].active, c.empties ? 0 : 1);
     EXPECT_EQ(pools.enemyBulletCount, c.empties ? 0 : 1);
