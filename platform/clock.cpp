@@ -50,11 +50,12 @@ void waitUntil(int32_t ms) {
     if (ms - gClock.virtualMs > 0) gClock.virtualMs = ms;
     return;
   }
-  // Sleep through most of the wait, then spin the last 2 ms for an exact release.
+  // Sleep, never spin: the logic steps by the frame count, so a release a fraction of a
+  // millisecond late changes nothing but saves a core from busy waiting.
   for (;;) {
     const int32_t left = ms - int32_t(SDL_GetTicks());
     if (left <= 0) return;
-    if (left > 2) SDL_Delay(uint32_t(left - 2));
+    SDL_Delay(uint32_t(left));
   }
 }
 

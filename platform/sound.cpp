@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdio>
 #include "platform/internal.h"
 
 namespace plat {
@@ -144,14 +147,47 @@ void release(Sound& s) {
 
 }  // namespace
 
+namespace {
+
+// The sound libraries below SDL print their own complaints when no device answers; while the
+// device is opened they go nowhere, and the game says it in one line of its own.
+struct QuietStderr {
+  int saved = -1;
+  QuietStderr() {
+    std::fflush(stderr);
+    saved = dup(2);
+    const int devNull = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && devNull >= 0) dup2(devNull, 2);
+    if (devNull >= 0) close(devNull);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved >= 0) {
+      dup2(saved, 2);
+      close(saved);
+    }
+  }
+};
+
+bool openDevice() {
+  QuietStderr quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int initSound(bool headless) {
   gSound = SoundState{};
   if (headless) return 0;
   // No audio device is not fatal: the game runs silent with sounds kept on the clock.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-  Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!openDevice()) {
+    std::fprintf(stderr, "lumi: no sound device answered; the game runs silent\n");
     return 0;
   }
   Mix_AllocateChannels(0);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include "platform/internal.h"
 
 namespace plat {
@@ -26,6 +27,10 @@ struct WindowState {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  // The picture last shown: an unchanged frame (a still title or menu) is not sent to the display
+  // again, unless the window needs repainting.
+  std::vector<uint32_t> shown;
+  bool repaint = true;
 };
 WindowState gWin;
 
@@ -56,6 +61,7 @@ void setIconPicture() {
 }
 
 void applyFullscreen() {
+  gWin.repaint = true;
   if (gWin.window) SDL_SetWindowFullscreen(gWin.window, gWin.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
@@ -101,7 +107,7 @@ int openWindow() {
     gWin.error = std::string("cannot create the game window (") + SDL_GetError() + "); run with --headless";
     return -1;
   }
-  SDL_SetWindowMinimumSize(gWin.window, kScreenW / 2, kScreenH / 2);
+  SDL_SetWindowMinimumSize(gWin.window, kScreenW, kScreenH);  // smaller makes the text unreadable
   setIconPicture();
   gWin.fullscreen = gWin.windowed == 0;
   applyFullscreen();
@@ -115,6 +121,8 @@ void closeWindow() {
   gWin.texture = nullptr;
   gWin.renderer = nullptr;
   gWin.window = nullptr;
+  gWin.shown.clear();
+  gWin.repaint = true;
 }
 
 void writeDueScreenshots() {
@@ -130,7 +138,12 @@ bool windowOpen() { return gWin.window != nullptr; }
 
 void presentBackBuffer() {
   if (!gWin.texture) return;
-  SDL_UpdateTexture(gWin.texture, nullptr, draw().back, kScreenW * 4);
+  const uint32_t* back = draw().back;
+  const size_t n = size_t(kScreenW) * kScreenH;
+  if (!gWin.repaint && gWin.shown.size() == n && std::equal(back, back + n, gWin.shown.begin())) return;
+  gWin.shown.assign(back, back + n);
+  gWin.repaint = false;
+  SDL_UpdateTexture(gWin.texture, nullptr, back, kScreenW * 4);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(gWin.renderer, &ow, &oh);
   // The largest whole factor that fits, letterboxed; a window smaller than one screen shrinks it.
@@ -209,6 +222,7 @@ int pumpMessages() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) gWin.closed = true;
+        else gWin.repaint = true;  // exposed, resized, moved between displays: show it again
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
