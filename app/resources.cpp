@@ -2,6 +2,9 @@
 #include "app/resources.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <type_traits>
 
 #include "app/text_buffer.h"
@@ -159,6 +162,21 @@ void loadNeedleTrapPicture() {
   // \data\enemy_ニードルトラップ.png
   TextBuffer path = dataPath("\\data\\enemy_\203j\201[\203h\203\213\203g\203\211\203b\203v.png");
   res.enemy_needle_trap = plat::loadImage(path.c_str());
+}
+
+std::vector<std::string> missingCatalogueFiles(const std::string& utf8Dir) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> missing;
+  std::error_code ec;
+  for (const PictureGrid& g : kPictureGrids) {
+    const std::string rel = std::string("data/") + g.file;
+    if (!fs::is_regular_file(fs::path(utf8Dir) / rel, ec)) missing.push_back(rel);
+  }
+  for (const auto& snd : kSounds) {
+    const std::string rel = std::string("sound/") + snd.stem + ".wav";
+    if (!fs::is_regular_file(fs::path(utf8Dir) / rel, ec)) missing.push_back(rel);
+  }
+  return missing;
 }
 
 void playSe(plat::SoundHandle h) { plat::playSound(h, 1, 1); }

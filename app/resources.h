@@ -1,5 +1,7 @@
 // The start-up catalogue of pictures and sounds, named by file stem.
 #pragma once
+#include <string>
+#include <vector>
 #include "app/picture_catalogue.h"
 #include "platform/platform.h"
 
@@ -48,6 +50,8 @@ template <int N>
 constexpr int cellsOf(plat::ImageHandle (&)[N]) { return N; }
 
 void loadCatalogue();              // pictures then sounds, in catalogue order
-void playSe(plat::SoundHandle h);  // background mode from the start
+void playSe(plat::SoundHandle h);
+// The catalogue's pictures and sounds that a data folder (UTF-8 path) lacks, as relative paths.
+std::vector<std::string> missingCatalogueFiles(const std::string& utf8Dir);  // background mode from the start
 void loadNeedleTrapPicture();      // res.enemy_needle_trap
 void resetResources();             // every handle to -1

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "main/command_line.h"
+#include "app/resources.h"
 #include "screens/startup.h"
 #include "screens/state_out.h"
 #include "platform/platform.h"
@@ -40,12 +42,27 @@ std::string absolutePath(const std::string& path) {
   return ec ? path : p.string();
 }
 
+// The first folder that holds the whole pack: the current directory, the pack the build places
+// beside the executable, the installed one. With none complete, the one beside the executable
+// (start-up then says what is missing).
 std::string defaultDataDir() {
   namespace fs = std::filesystem;
-  std::string here = plat::currentDirectory();
-  std::error_code ec;
-  if (fs::is_directory(fs::path(here) / "data", ec)) return here;
-  return (fs::path(plat::executableDir()) / "lumi-data").string();
+  const fs::path exe = plat::executableDir();
+  const std::string candidates[] = {plat::currentDirectory(), (exe / "lumi-data").string(),
+                                    (exe.parent_path() / "share" / "lumi").string()};
+  for (const std::string& dir : candidates)
+    if (missingCatalogueFiles(dir).empty()) return dir;
+  return candidates[1];
+}
+
+// One line when the chosen folder lacks some of the game's files: it starts anyway.
+void warnAboutMissingFiles(const std::string& dir) {
+  const std::vector<std::string> missing = missingCatalogueFiles(dir);
+  if (missing.empty()) return;
+  std::string names;
+  for (size_t i = 0; i < missing.size() && i < 3; ++i) names += (i ? ", " : "") + missing[i];
+  std::fprintf(stderr, "lumi: warning: %s lacks %zu of the game's files (%s%s)\n", dir.c_str(), missing.size(),
+               names.c_str(), missing.size() > 3 ? ", ..." : "");
 }
 
 }  // namespace
@@ -78,6 +95,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dataDir, ec)) return fail("--data: '" + dataDir + "' is not a directory");
   }
+
+  warnAboutMissingFiles(dataDir);
 
   // Output paths are fixed now: start-up may enter the data folder.
   for (auto& shot : opts.shots) shot.second = absolutePath(shot.second);

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/resources.h"
 #include "test_app_support.h"
 #include "test_scratch.h"
 
@@ -220,6 +221,42 @@ TEST_F(AppCommandLine, BadOptionsAndScriptsExitTwoWithOneLine) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
   }
   EXPECT_EQ(lumi("--help").code, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Which folders count as the game's pack: only one that holds every catalogue file.
+TEST_F(AppCommandLine, DataFolderDetectionNamesWhatIsMissing) {
+  const size_t all = missingCatalogueFiles((dir / "nothing-here").string()).size();
+  ASSERT_GT(all, 50u);
+  EXPECT_TRUE(missingCatalogueFiles(LUMI_PACK_DIR).empty());
+
+  fs::create_directories(dir / "unrelated" / "data");
+  writeFile(dir / "unrelated" / "data" / "notes.txt", "not a picture");
+  EXPECT_EQ(missingCatalogueFiles((dir / "unrelated").string()).size(), all);
+
+  fs::create_directories(dir / "partial" / "data");
+  fs::copy_file(fs::path(LUMI_PACK_DIR) / "data" / "pat_player.png", dir / "partial" / "data" / "pat_player.png");
+  const std::vector<std::string> partial = missingCatalogueFiles((dir / "partial").string());
+  EXPECT_EQ(partial.size(), all - 1);
+  EXPECT_EQ(std::count(partial.begin(), partial.end(), "data/pat_player.png"), 0);
+}
+
+// A named folder that lacks files still starts, with one warning line; an unrelated current
+// directory is passed over for the pack beside the executable.
+TEST_F(AppCommandLine, AnIncompleteDataFolderStartsWithOneWarning) {
+  fs::create_directories(dir / "empty");
+  const ProgramRun named = lumi("--headless --frames 2 --data " + (dir / "empty").string());
+  EXPECT_EQ(named.code, 0);
+  EXPECT_EQ(std::count(named.err.begin(), named.err.end(), '\n'), 1) << named.err;
+  EXPECT_NE(named.err.find("lacks"), std::string::npos) << named.err;
+
+  fs::create_directories(dir / "cwd" / "data");
+  const ProgramRun found = lumi("--headless --frames 2", dir / "cwd");
+  EXPECT_EQ(found.code, 0);
+  EXPECT_EQ(found.err, "");
 }
 
 }  // namespace
