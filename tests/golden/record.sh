@@ -11,5 +11,5 @@ if [ ${#cases[@]} -eq 0 ]; then
   for d in "$here"/*/; do cases+=("$(basename "$d")"); done
 fi
 for c in "${cases[@]}"; do
-  "$here/replay.sh" "$root/build/lumi" "$root/build/lumi-data" "$here/$c" --record
+  "$here/replay.sh" "$root/build/lumi" "$root/build/lumi-data" "$here/$c" --record "$root/build/lumi-map"
 done

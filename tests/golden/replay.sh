@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Replays one golden case headless and compares what it leaves behind with what was recorded.
-#   replay.sh LUMI PACK CASE_DIR           check (exit 1 on any difference)
-#   replay.sh LUMI PACK CASE_DIR --record  write expected.json and shots.sha256 anew
+#   replay.sh LUMI PACK CASE_DIR [check] [LUMI_MAP]     check (exit 1 on any difference)
+#   replay.sh LUMI PACK CASE_DIR --record [LUMI_MAP]    write expected.json and shots.sha256 anew
 # A case folder holds case.txt ("frames N", optional "seed N", "shots F F ..."), input.txt and,
-# for a developer start, debug.ini (UTF-8 here; the game reads it as CP932).
+# for a developer start, debug.ini (UTF-8 here; the game reads it as CP932). Room texts in
+# rooms/*.txt are compiled with the room compiler (LUMI_MAP, default: beside LUMI) into the run's
+# own map folder, beside the pack's rooms.
 set -euo pipefail
 lumi=$1 pack=$2 case=$3 mode=${4:-check}
+lumi_map=${5:-$(dirname "$lumi")/lumi-map}
 name=$(basename "$case")
 run=$(mktemp -d "${TMPDIR:-/tmp}/lumi_golden_${name}_XXXXXX")
 trap 'rm -rf "$run"' EXIT
@@ -16,7 +19,16 @@ shots=$(awk '$1=="shots"{for(i=2;i<=NF;i++) print $i}' "$case/case.txt")
 
 # A data folder of its own: the pack's files, a fresh settings file, the case's debug.ini.
 mkdir -p "$run/data/save"
-for sub in data sound map text; do ln -s "$pack/$sub" "$run/data/$sub"; done
+for sub in data sound text; do ln -s "$pack/$sub" "$run/data/$sub"; done
+if compgen -G "$case/rooms/*.txt" > /dev/null; then
+  mkdir "$run/data/map"
+  for f in "$pack"/map/*; do ln -s "$f" "$run/data/map/"; done
+  for t in "$case"/rooms/*.txt; do
+    "$lumi_map" build "$t" "$run/data/map/$(basename "$t" .txt).map" || { echo "$name: $t does not compile"; exit 1; }
+  done
+else
+  ln -s "$pack/map" "$run/data/map"
+fi
 cp "$pack/save/config.ini" "$run/data/save/config.ini"
 if [ -f "$case/debug.ini" ]; then iconv -f UTF-8 -t CP932 "$case/debug.ini" > "$run/data/debug.ini"; fi
 
