@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+#include "platform/display.h"
 #include "platform/internal.h"
 
 namespace plat {
@@ -31,6 +32,11 @@ struct WindowState {
   // again, unless the window needs repainting.
   std::vector<uint32_t> shown;
   bool repaint = true;
+  int scaleMode = kScaleWhole;
+  WindowPlacement asked;     // from the settings, before the window opens
+  WindowPlacement lastWindowed;  // the window's last windowed geometry
+  SDL_Texture* sharp = nullptr;  // the picture at a whole factor, smoothed down to the window
+  int sharpFactor = 0;
 };
 WindowState gWin;
 
@@ -58,6 +64,27 @@ void setIconPicture() {
     }
   SDL_SetWindowIcon(gWin.window, s);
   SDL_FreeSurface(s);
+}
+
+// A remembered window must still show its title bar on some display (displays change).
+bool placementOnADisplay(const WindowPlacement& p) {
+  if (p.w < kScreenW || p.h < kScreenH) return false;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(i, &r) == 0 && p.x >= r.x && p.y >= r.y && p.x + 64 <= r.x + r.w &&
+        p.y + 32 <= r.y + r.h)
+      return true;
+  }
+  return false;
+}
+
+void rememberWindowed() {
+  if (!gWin.window || gWin.fullscreen) return;
+  if (SDL_GetWindowFlags(gWin.window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+  WindowPlacement& p = gWin.lastWindowed;
+  SDL_GetWindowPosition(gWin.window, &p.x, &p.y);
+  SDL_GetWindowSize(gWin.window, &p.w, &p.h);
+  p.known = 1;
 }
 
 void applyFullscreen() {
@@ -94,8 +121,14 @@ int openWindow() {
   }
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   const int f = initialScale();
-  gWin.window = SDL_CreateWindow(gWin.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW * f,
-                                 kScreenH * f, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = kScreenW * f, h = kScreenH * f;
+  if (gWin.asked.known && placementOnADisplay(gWin.asked)) {
+    x = gWin.asked.x;
+    y = gWin.asked.y;
+    w = gWin.asked.w;
+    h = gWin.asked.h;
+  }
+  gWin.window = SDL_CreateWindow(gWin.title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (gWin.window) {
     gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!gWin.renderer) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_SOFTWARE);
@@ -108,6 +141,7 @@ int openWindow() {
     return -1;
   }
   SDL_SetWindowMinimumSize(gWin.window, kScreenW, kScreenH);  // smaller makes the text unreadable
+  rememberWindowed();
   setIconPicture();
   gWin.fullscreen = gWin.windowed == 0;
   applyFullscreen();
@@ -115,6 +149,9 @@ int openWindow() {
 }
 
 void closeWindow() {
+  if (gWin.sharp) SDL_DestroyTexture(gWin.sharp);
+  gWin.sharp = nullptr;
+  gWin.sharpFactor = 0;
   if (gWin.texture) SDL_DestroyTexture(gWin.texture);
   if (gWin.renderer) SDL_DestroyRenderer(gWin.renderer);
   if (gWin.window) SDL_DestroyWindow(gWin.window);
@@ -146,18 +183,27 @@ void presentBackBuffer() {
   SDL_UpdateTexture(gWin.texture, nullptr, back, kScreenW * 4);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(gWin.renderer, &ow, &oh);
-  // The largest whole factor that fits, letterboxed; a window smaller than one screen shrinks it.
-  SDL_Rect dst;
-  const int f = std::min(ow / kScreenW, oh / kScreenH);
-  if (f >= 1) {
-    dst = {(ow - kScreenW * f) / 2, (oh - kScreenH * f) / 2, kScreenW * f, kScreenH * f};
-  } else {
-    const int w = std::min(ow, oh * kScreenW / kScreenH), h = w * kScreenH / kScreenW;
-    dst = {(ow - w) / 2, (oh - h) / 2, w, h};
+  const PictureRect r = pictureRect(gWin.scaleMode, ow, oh);
+  const SDL_Rect dst = {r.x, r.y, r.w, r.h};
+  SDL_Texture* source = gWin.texture;
+  if (gWin.scaleMode == kScaleSharpFit && r.factor > 1 && r.w != kScreenW * r.factor) {
+    // Whole-factor copy first (nearest), then one smoothing step down to the window.
+    if (gWin.sharpFactor != r.factor) {
+      if (gWin.sharp) SDL_DestroyTexture(gWin.sharp);
+      gWin.sharp = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                     kScreenW * r.factor, kScreenH * r.factor);
+      if (gWin.sharp) SDL_SetTextureScaleMode(gWin.sharp, SDL_ScaleModeLinear);
+      gWin.sharpFactor = gWin.sharp ? r.factor : 0;
+    }
+    if (gWin.sharp && SDL_SetRenderTarget(gWin.renderer, gWin.sharp) == 0) {
+      SDL_RenderCopy(gWin.renderer, gWin.texture, nullptr, nullptr);
+      SDL_SetRenderTarget(gWin.renderer, nullptr);
+      source = gWin.sharp;
+    }
   }
   SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
   SDL_RenderClear(gWin.renderer);
-  SDL_RenderCopy(gWin.renderer, gWin.texture, nullptr, &dst);
+  SDL_RenderCopy(gWin.renderer, source, nullptr, &dst);
   SDL_RenderPresent(gWin.renderer);
 }
 
@@ -166,6 +212,38 @@ void presentBackBuffer() {
 using namespace detail;
 
 void setRunOptions(const RunOptions& o) { gWin.options = o; }
+
+void setScaleMode(int mode) {
+  gWin.scaleMode = mode == kScaleSharpFit ? kScaleSharpFit : kScaleWhole;
+  gWin.repaint = true;
+}
+
+void setWindowPlacement(const WindowPlacement& p) { gWin.asked = p; }
+
+WindowPlacement windowPlacement() {
+  if (!gWin.window) return WindowPlacement{};
+  WindowPlacement p = gWin.lastWindowed;
+  p.fullscreen = gWin.fullscreen ? 1 : 0;
+  return p;
+}
+
+PictureRect pictureRect(int mode, int ow, int oh) {
+  const int whole = std::min(ow / kScreenW, oh / kScreenH);
+  if (whole < 1) {  // smaller than one screen: shrink it
+    const int w = std::min(ow, oh * kScreenW / kScreenH), h = w * kScreenH / kScreenW;
+    return {(ow - w) / 2, (oh - h) / 2, w, h, 1};
+  }
+  if (mode != kScaleSharpFit) return {(ow - kScreenW * whole) / 2, (oh - kScreenH * whole) / 2, kScreenW * whole,
+                                      kScreenH * whole, whole};
+  // Fill the window (aspect kept) from the whole factor above the fit.
+  int w = ow, h = ow * kScreenH / kScreenW;
+  if (h > oh) {
+    h = oh;
+    w = oh * kScreenW / kScreenH;
+  }
+  const int factor = (w + kScreenW - 1) / kScreenW;
+  return {(ow - w) / 2, (oh - h) / 2, w, h, factor};
+}
 const RunOptions& runOptions() { return gWin.options; }
 
 int initLibrary() {
@@ -222,7 +300,11 @@ int pumpMessages() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) gWin.closed = true;
-        else gWin.repaint = true;  // exposed, resized, moved between displays: show it again
+        else {
+          gWin.repaint = true;  // exposed, resized, moved between displays: show it again
+          if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            rememberWindowed();
+        }
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||

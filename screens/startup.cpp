@@ -7,6 +7,7 @@
 #include "app/resources.h"
 #include "app/settings.h"
 #include "app/transitions.h"
+#include "app/window_settings.h"
 #include "enemies/templates.h"
 #include "player/developer_start.h"
 #include "player/sword.h"
@@ -43,6 +44,7 @@ int startUp() {
 
   resetSettings();
   readConfig();
+  readWindowSettings();
 
   plat::setWindowTitle("\203\213\203~\203i\203\212\203A \221\314\214\261\224\305");  // ルミナリア 体験版
   plat::setWindowed(settings.windowed);
@@ -103,6 +105,7 @@ int startUp() {
 int runGame() {
   if (startUp() == -1) return -1;
   while (pollQuit() == 0 && core.quitRequested == 0) runFrame();
+  writeWindowSettings();
   plat::deleteAllImages();
   plat::endLibrary();
   return 0;

@@ -1,0 +1,30 @@
+// How the window shows the 640 x 480 picture, and where the player left it.
+#pragma once
+
+namespace plat {
+
+enum ScaleMode {
+  kScaleWhole = 0,     // the largest whole factor that fits, letterboxed
+  kScaleSharpFit = 1,  // fill the window: a whole factor above it, then smoothed down, so pixels stay crisp
+};
+
+// The windowed size and position (known = 0 when there is no window), and full screen or not.
+struct WindowPlacement {
+  int known = 0;
+  int x = 0, y = 0, w = 0, h = 0;
+  int fullscreen = 0;
+};
+
+// Both before initLibrary; a placement off every display is replaced by a centred window.
+void setScaleMode(int mode);
+void setWindowPlacement(const WindowPlacement& p);
+WindowPlacement windowPlacement();
+
+// The picture's place in an output of ow x oh: x, y, w, h (aspect kept, centred).
+struct PictureRect {
+  int x, y, w, h;
+  int factor;  // whole scale factor drawn before smoothing (1 when the output is smaller)
+};
+PictureRect pictureRect(int mode, int ow, int oh);
+
+}  // namespace plat
