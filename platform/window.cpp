@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <filesystem>
+#include <ctime>
 #include <vector>
 #include "platform/display.h"
 #include "platform/internal.h"
@@ -37,6 +40,9 @@ struct WindowState {
   WindowPlacement lastWindowed;  // the window's last windowed geometry
   SDL_Texture* sharp = nullptr;  // the picture at a whole factor, smoothed down to the window
   int sharpFactor = 0;
+  // A short line over the window (not part of the game's picture), shown until noticeUntil.
+  std::string notice;  // CP932
+  uint32_t noticeUntil = 0;
 };
 WindowState gWin;
 
@@ -168,6 +174,48 @@ void writeDueScreenshots() {
       std::fprintf(stderr, "lumi: cannot write screenshot %s\n", file.c_str());
 }
 
+// Where F12 puts its pictures: the user's pictures folder, else the game's folder in the user's
+// data folder.
+std::filesystem::path screenshotFolder() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (const char* pics = std::getenv("XDG_PICTURES_DIR"); pics && *pics && fs::is_directory(pics, ec)) return pics;
+  const char* home = std::getenv("HOME");
+  if (home && *home && fs::is_directory(fs::path(home) / "Pictures", ec)) return fs::path(home) / "Pictures";
+  const char* data = std::getenv("XDG_DATA_HOME");
+  fs::path dir = data && *data ? fs::path(data) / "lumi" : fs::path(home ? home : ".") / ".local" / "share" / "lumi";
+  fs::create_directories(dir, ec);
+  return dir;
+}
+
+void saveScreenshot() {
+  namespace fs = std::filesystem;
+  const std::time_t now = std::time(nullptr);
+  char stamp[32] = "lumi";
+  if (const std::tm* t = std::localtime(&now)) std::strftime(stamp, sizeof stamp, "lumi-%Y%m%d-%H%M%S", t);
+  const fs::path dir = screenshotFolder();
+  fs::path file = dir / (std::string(stamp) + ".png");
+  std::error_code ec;
+  for (int n = 2; fs::exists(file, ec) && n < 100; ++n) file = dir / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+  const uint32_t* px = gWin.shown.size() == size_t(kScreenW) * kScreenH ? gWin.shown.data() : draw().back;
+  const bool ok = savePng(file.string().c_str(), px, kScreenW, kScreenH) == 0;
+  gWin.notice = utf8ToCp932(ok ? "Saved " + file.string() : "Cannot save " + file.string());
+  gWin.noticeUntil = SDL_GetTicks() + 2500;
+  gWin.repaint = true;
+}
+
+// The notice drawn into the back buffer just for the display; the game's picture is put back.
+void drawNotice(std::vector<uint32_t>& saved) {
+  DrawState& d = draw();
+  saved.assign(d.back, d.back + size_t(kScreenW) * kScreenH);
+  const int mode = d.blendMode, param = d.blendParam;
+  setBlendMode(kBlendAlpha, 160);
+  paintRect(0, kScreenH - 26, kScreenW, kScreenH, colour(0, 0, 0), 1);
+  setBlendMode(kBlendNone, 0);
+  drawText(8, kScreenH - 23, gWin.notice.c_str(), colour(255, 255, 255));
+  setBlendMode(mode, param);
+}
+
 }  // namespace
 
 bool headless() { return !gWin.live; }
@@ -177,10 +225,19 @@ void presentBackBuffer() {
   if (!gWin.texture) return;
   const uint32_t* back = draw().back;
   const size_t n = size_t(kScreenW) * kScreenH;
-  if (!gWin.repaint && gWin.shown.size() == n && std::equal(back, back + n, gWin.shown.begin())) return;
+  const bool noticeShown = !gWin.notice.empty();
+  if (noticeShown && SDL_TICKS_PASSED(SDL_GetTicks(), gWin.noticeUntil)) {
+    gWin.notice.clear();
+    gWin.repaint = true;
+  }
+  if (!gWin.repaint && !noticeShown && gWin.shown.size() == n && std::equal(back, back + n, gWin.shown.begin()))
+    return;
   gWin.shown.assign(back, back + n);
   gWin.repaint = false;
+  std::vector<uint32_t> game;
+  if (!gWin.notice.empty()) drawNotice(game);
   SDL_UpdateTexture(gWin.texture, nullptr, back, kScreenW * 4);
+  if (!game.empty()) std::copy(game.begin(), game.end(), draw().back);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(gWin.renderer, &ow, &oh);
   const PictureRect r = pictureRect(gWin.scaleMode, ow, oh);
@@ -311,6 +368,7 @@ int pumpMessages() {
                               ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                                (e.key.keysym.mod & KMOD_ALT))))
           toggleFullscreen();
+        if (!e.key.repeat && e.key.keysym.sym == SDLK_F12) saveScreenshot();
         break;
       case SDL_CONTROLLERDEVICEADDED:
       case SDL_CONTROLLERDEVICEREMOVED:
