@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (h > 0) {
     int w = 0, hh = 0;
     fuzz::check(plat::imageSize(h, &w, &hh) == 0 && w > 0 && hh > 0, "a loaded picture without size");
+    fuzz::check(w <= 4096 && hh <= 4096, "a picture larger than any the game allows");
     plat::drawImage(-w / 2, -hh / 2, h, 1);
     plat::drawImageRotated(320, 240, 1.5, 0.7, h, 1);
     plat::deleteImage(h);

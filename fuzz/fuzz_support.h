@@ -1,5 +1,6 @@
-// Shared by the harnesses: a headless library started once, and a scratch data folder of this
-// process whose data/ sound/ text/ are the content pack's (map/ and save/ are its own).
+// Shared by the harnesses: a headless library started once, and an empty scratch data folder of
+// this process (rooms load without pictures or music, which the picture harness covers, so that a
+// run stays fast).
 #pragma once
 #include <unistd.h>
 
@@ -23,13 +24,7 @@ inline const fs::path& scratch() {
   static const fs::path dir = [] {
     const fs::path d = fs::temp_directory_path() / ("lumi_fuzz_" + std::to_string(::getpid()));
     fs::remove_all(d);
-    for (const char* sub : {"map", "save"}) fs::create_directories(d / sub);
-    const char* pack = std::getenv("LUMI_PACK_DIR");
-    const fs::path from = pack ? fs::path(pack) : fs::path(LUMI_PACK_DIR);
-    for (const char* sub : {"data", "sound", "text"}) {
-      std::error_code ec;
-      fs::create_directory_symlink(from / sub, d / sub, ec);
-    }
+    for (const char* sub : {"map", "save", "data", "sound", "text"}) fs::create_directories(d / sub);
     std::atexit([] {
       std::error_code ec;
       fs::remove_all(fs::temp_directory_path() / ("lumi_fuzz_" + std::to_string(::getpid())), ec);

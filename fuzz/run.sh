@@ -43,7 +43,6 @@ case $target in
   ini) mkdir -p build-fuzz/seeds/ini
        printf 'Config\0x\0001\0' | cat - build/lumi-data/save/config.ini > build-fuzz/seeds/ini/pack_config
        seeds+=(build-fuzz/seeds/ini) ;;
-  input_script) seeds+=(tests/golden/tutorial_run/input.txt) ;;
 esac
 existing=()
 for s in "${seeds[@]}"; do [ -e "$s" ] && existing+=("$s"); done

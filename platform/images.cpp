@@ -31,12 +31,42 @@ ImageHandle store(Image&& img) {
   return ImageHandle(gImages.slots.size() - 1);
 }
 
+// A picture file claims its size in a few header bytes; a tiny file can claim millions of rows and
+// make the decoder allocate and fill them. Larger than any picture of the game: refused unread.
+constexpr int kMaxPictureSide = 4096;
+bool sizeAllowed(int64_t w, int64_t h) {
+  return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide;
+}
+
+// The size a PNG or BMP header claims is allowed (other formats are checked after decoding).
+bool headerAllowed(const std::string& host) {
+  unsigned char b[26] = {};
+  FILE* f = std::fopen(host.c_str(), "rb");
+  if (!f) return false;
+  const size_t n = std::fread(b, 1, sizeof b, f);
+  std::fclose(f);
+  auto be32 = [&](int i) { return int64_t(b[i]) << 24 | b[i + 1] << 16 | b[i + 2] << 8 | b[i + 3]; };
+  auto le32 = [&](int i) { return int64_t(int32_t(uint32_t(b[i]) | uint32_t(b[i + 1]) << 8 | uint32_t(b[i + 2]) << 16 | uint32_t(b[i + 3]) << 24)); };
+  if (n >= 24 && std::memcmp(b, "\x89PNG", 4) == 0) return sizeAllowed(be32(16), be32(20));
+  if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
+    if (le32(14) == 12) return sizeAllowed(b[18] | b[19] << 8, b[20] | b[21] << 8);  // the old 12-byte header
+    const int64_t h = le32(22);
+    return sizeAllowed(le32(18), h < 0 ? -h : h);  // a negative height is a top-down picture
+  }
+  return true;
+}
+
 // Reads a picture file into 0xAARRGGBB pixels. Fully transparent pixels become the colour key,
 // so pictures saved with an alpha channel behave like keyed ones.
 bool loadPixels(const char* cp932Path, Image& out) {
   const std::string host = toHostPath(cp932Path);
+  if (!headerAllowed(host)) return false;
   SDL_Surface* raw = IMG_Load(host.c_str());
   if (!raw) return false;
+  if (!sizeAllowed(raw->w, raw->h)) {
+    SDL_FreeSurface(raw);
+    return false;
+  }
   const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(raw->format->format) || raw->format->palette;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
