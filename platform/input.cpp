@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <cctype>
 #include <cstdlib>
+#include <string>
 #include "platform/internal.h"
 
 namespace plat {
@@ -121,11 +122,23 @@ uint32_t scriptedBits() {
 
 }  // namespace
 
+// Controllers SDL does not know: mappings in the user's config folder (SDL itself also reads
+// SDL_GAMECONTROLLERCONFIG).
+void addUserControllerMappings() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  std::string file;
+  if (config && *config) file = std::string(config) + "/lumi/gamecontrollerdb.txt";
+  else if (home && *home) file = std::string(home) + "/.config/lumi/gamecontrollerdb.txt";
+  if (!file.empty()) SDL_GameControllerAddMappingsFromFile(file.c_str());
+}
+
 void initInput(bool live) {
   gInput.live = live;
   gTapped = 0;
   gEscTapped = false;
   if (live) {
+    addUserControllerMappings();
     openFirstController();
     SDL_AddEventWatch(watchPresses, nullptr);
   }
