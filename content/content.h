@@ -13,3 +13,4 @@ int generateEnemyArt(const PackPaths& p);  // one strip per enemy kind and colou
 int generateAudio(const PackPaths& p);   // sound effects and music tracks
 int generateWorld(const PackPaths& p);   // tilesets, backgrounds, banners, thumbnails, rooms
 int generateSettings(const PackPaths& p);  // save/config.ini
+int generateIcon(const PackPaths& p);      // lumi.png, the desktop icon

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   rc |= generateEnemyArt(p);
   rc |= generateAudio(p);
   rc |= generateWorld(p);
+  rc |= generateIcon(p);
   plat::endLibrary();
   return rc ? 1 : 0;
 }
