@@ -38,16 +38,30 @@ bool sizeAllowed(int64_t w, int64_t h) {
   return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide;
 }
 
-// The size a PNG or BMP header claims is allowed (other formats are checked after decoding).
+// The size a PNG or BMP header claims is allowed (other formats are checked after decoding), and
+// no PNG chunk claims more bytes than the file holds: the decoder would read and checksum a
+// gigabyte of nothing for a 111-byte file.
 bool headerAllowed(const std::string& host) {
-  unsigned char b[26] = {};
   FILE* f = std::fopen(host.c_str(), "rb");
   if (!f) return false;
-  const size_t n = std::fread(b, 1, sizeof b, f);
+  std::vector<unsigned char> b;
+  unsigned char chunk[65536];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0 && b.size() < (size_t(64) << 20);)
+    b.insert(b.end(), chunk, chunk + n);
   std::fclose(f);
-  auto be32 = [&](int i) { return int64_t(b[i]) << 24 | b[i + 1] << 16 | b[i + 2] << 8 | b[i + 3]; };
-  auto le32 = [&](int i) { return int64_t(int32_t(uint32_t(b[i]) | uint32_t(b[i + 1]) << 8 | uint32_t(b[i + 2]) << 16 | uint32_t(b[i + 3]) << 24)); };
-  if (n >= 24 && std::memcmp(b, "\x89PNG", 4) == 0) return sizeAllowed(be32(16), be32(20));
+  const size_t n = b.size();
+  auto be32 = [&](size_t i) { return int64_t(b[i]) << 24 | b[i + 1] << 16 | b[i + 2] << 8 | b[i + 3]; };
+  auto le32 = [&](size_t i) { return int64_t(int32_t(uint32_t(b[i]) | uint32_t(b[i + 1]) << 8 | uint32_t(b[i + 2]) << 16 | uint32_t(b[i + 3]) << 24)); };
+  if (n >= 24 && std::memcmp(b.data(), "\x89PNG", 4) == 0) {
+    if (!sizeAllowed(be32(16), be32(20))) return false;
+    for (size_t at = 8; at + 8 <= n;) {
+      const int64_t len = be32(at);
+      if (len > int64_t(n - at - 8)) return false;  // runs past the end of the file
+      if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) break;
+      at += 12 + size_t(len);
+    }
+    return true;
+  }
   if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
     if (le32(14) == 12) return sizeAllowed(b[18] | b[19] << 8, b[20] | b[21] << 8);  // the old 12-byte header
     const int64_t h = le32(22);

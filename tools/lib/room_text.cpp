@@ -447,6 +447,14 @@ int parseRoomBytes(const std::vector<uint8_t>& bytes, RoomData& out, std::string
 int dumpRoomText(const std::vector<uint8_t>& bytes, std::string& text, std::string& err) {
   auto room = std::make_unique<RoomData>();
   if (parseRoomBytes(bytes, *room, err) != 0) return -1;
+  // A name the compiler refuses (and the game would not load) has no text form to dump to.
+  const struct { const char* what; const std::string& name; } names[] = {
+      {"tileset", room->tileset}, {"background", room->background}, {"music", room->music}};
+  for (const auto& n : names)
+    if (!plainFileName(n.name.c_str())) {
+      err = std::string(n.what) + " name is not a plain file name";
+      return -1;
+    }
   text = roomToText(*room);
   return 0;
 }
