@@ -73,7 +73,9 @@ void resetSettings() {
 }
 
 void readConfig() {
-  TextBuffer path = dataPath("\\save\\config.ini");
+  // The player's own copy first (in the user's folder for a read-only pack), else the pack's.
+  TextBuffer path = savePath("\\save\\config.ini");
+  if (!fileExists(path)) path = dataPath("\\save\\config.ini");
   if (!fileExists(path)) return;
   const char* f = path.c_str();
   const char* s = "Config";
@@ -96,7 +98,7 @@ void readConfig() {
 }
 
 void writeConfig() {
-  TextBuffer path = dataPath("\\save\\config.ini");
+  TextBuffer path = savePath("\\save\\config.ini");
   const ButtonMapping& m = input.mapping;
   const struct {
     const char* key;

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/core.h"
 #include "platform/platform.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -158,6 +160,17 @@ TextBuffer operator+(const char* a, const TextBuffer& b) { return join(a ? a : "
 TextBuffer operator+(const TextBuffer& a, const TextBuffer& b) { return join(a.c_str(), b.c_str()); }
 
 TextBuffer dataPath(const char* relative) { return baseDir + relative; }
+
+TextBuffer savePath(const char* relative) {
+  TextBuffer save = dataPath("\\save");
+  if (plat::folderWritable(save.c_str()) || (!fileExists(save) && plat::folderWritable(baseDir.c_str())))
+    return dataPath(relative);
+  // A read-only pack (an installed game): the user's data folder, when CP932 can name it.
+  const std::string user = plat::userDataDir();
+  const std::string cp932 = plat::utf8ToCp932(user);
+  if (user.empty() || plat::cp932ToUtf8(cp932) != user) return dataPath(relative);
+  return TextBuffer(cp932.c_str()) + relative;
+}
 
 int fileExists(const TextBuffer& path) {
   int fh = plat::openFile(path.c_str());

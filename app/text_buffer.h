@@ -35,6 +35,9 @@ TextBuffer operator+(const TextBuffer& a, const TextBuffer& b);
 // Path of a file in the data directory: baseDir + a relative path beginning with '\'.
 TextBuffer dataPath(const char* relative);
 int fileExists(const TextBuffer& path);
+// Where a file the game writes lives (relative path beginning with \save\): beside the data when
+// its save folder is writable, else in the user's data folder.
+TextBuffer savePath(const char* relative);
 
 // False when a name read from a data file would step out of its folder (a ".." part).
 bool nameStaysInside(const char* name);

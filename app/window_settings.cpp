@@ -18,7 +18,7 @@ int scaleMode = plat::kScaleWhole;
 }  // namespace
 
 void readWindowSettings() {
-  TextBuffer path = dataPath("\\save\\window.ini");
+  TextBuffer path = savePath("\\save\\window.ini");
   scaleMode = plat::kScaleWhole;
   if (!fileExists(path)) {
     plat::setScaleMode(scaleMode);
@@ -54,6 +54,6 @@ void writeWindowSettings() {
                               scaleMode == plat::kScaleSharpFit ? "sharp" : "whole", p.x, p.y, p.w, p.h,
                               p.fullscreen);
   if (n <= 0 || n >= int(sizeof text)) return;
-  TextBuffer path = dataPath("\\save\\window.ini");
+  TextBuffer path = savePath("\\save\\window.ini");
   plat::writeFileAtomic(path.c_str(), text, size_t(n));
 }
