@@ -1,8 +1,8 @@
-// Flight of enemy bullets. Hits on tiles and on the player, explosions and splitting join here
-// with the rest of the combat pass.
+// Flight of enemy bullets: each is tested for its impact, then drawn and moved.
 #include "combat/enemy_bullets.h"
 
 #include "app/resources.h"
+#include "combat/bullet_hits.h"
 #include "platform/platform.h"
 #include "state/pools.h"
 #include "state/world_state.h"
@@ -10,10 +10,6 @@
 namespace {
 
 constexpr int kBulletCells = 96;  // pat_bullet02: 12 columns by 8 rows
-
-bool outsideRoom(const EnemyBullet& b) {
-  return b.posX < -16 || b.posY < -16 || b.posX > 2416 || b.posY > 1488;
-}
 
 void drawBullet(const EnemyBullet& b) {
   const int cell = b.cellColumn + 12 * b.cellRow + b.animFrame;
@@ -26,11 +22,11 @@ void drawBullet(const EnemyBullet& b) {
 
 void updateEnemyBullets() {
   int left = pools.enemyBulletCount;
-  for (EnemyBullet& b : pools.bullets) {
-    if (left <= 0) break;
+  for (int i = 0; i < kMaxBullets && left > 0; ++i) {
+    EnemyBullet& b = pools.bullets[i];
     if (b.active != 1) continue;
     --left;
-    if (b.lifetime < 1 || outsideRoom(b)) {
+    if (b.lifetime < 1 || enemyBulletImpact(i) == 1) {
       b.active = 0;
       pools.enemyBulletCount -= 1;
       continue;

@@ -1,15 +1,18 @@
 // The common steps of taking damage and the ailment roll.
 #include "player/damage.h"
 
+#include <cstdint>
+
 #include "app/resources.h"
 #include "state/pools.h"
 #include "platform/platform.h"
 #include "state/progress.h"
 
 int enemyHitDamage(int baseDamage) {
-  int d = baseDamage - progress.level / 16 - progress.defenseLevel;
+  // Wide arithmetic: whatever a template holds, the hit neither wraps nor drops below 1.
+  int64_t d = static_cast<int64_t>(baseDamage) - progress.level / 16 - progress.defenseLevel;
   if (player.ailment == 5) d *= 2;
-  return d < 1 ? 1 : d;
+  return d < 1 ? 1 : d > INT32_MAX ? INT32_MAX : static_cast<int>(d);
 }
 
 void inflictAilment(int effectCode) {

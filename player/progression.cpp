@@ -3,13 +3,17 @@
 
 #include "app/resources.h"
 #include "platform/platform.h"
+#include "state/combat_state.h"
 #include "state/pools.h"
 #include "state/progress.h"
 #include "state/world_state.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+void (*defeatDrop)(int enemySlot) = nullptr;
 }  // namespace
+
+void setDefeatDropHook(void (*drop)(int enemySlot)) { defeatDrop = drop; }
 
 void applyDefeatRewards(int enemyLevel, int bossIndex) {
   GameProgress& g = progress;
@@ -45,11 +49,12 @@ void awardEnemyDefeat(int enemySlot) {
   pools.enemyCount -= 1;
   if (e.spawned == 1) pools.spawnedCount -= 1;
   playSe(res.se_bom01);
-  // Call point of the drop roll (pickups).
+  if (defeatDrop) defeatDrop(enemySlot);
   const int bossIndex = e.bossIndex;
   applyDefeatRewards(e.level, bossIndex);
   if (bossIndex < 0) return;
-  // Call point of the boss-defeat sequence (256 frames). The room empties and spawns no more.
+  // The boss-defeat sequence starts; the room empties and spawns no more.
+  startBossDefeat(bossIndex);
   clearPool(kPoolBullets);
   clearPool(kPoolEnemies);
   for (int32_t& s : world.spawnable) s = 0;

@@ -4,6 +4,7 @@
 #include "app/core.h"
 #include "app/input.h"
 #include "app/transitions.h"
+#include "combat/boss_defeat.h"
 #include "combat/combat.h"
 #include "combat/effects.h"
 #include "enemies/manager.h"
@@ -21,6 +22,7 @@
 #include "screens/message.h"
 #include "screens/shot_ring.h"
 #include "screens/status_window.h"
+#include "state/combat_state.h"
 #include "state/progress.h"
 #include "state/world_state.h"
 #include "world/area_events.h"
@@ -78,6 +80,23 @@ void pressSwitches() {
   requestFade(kFadeNormal, 1);
 }
 
+// The frame a boss's defeat ends: the field turns white, the boss's edits change the room under the
+// HUD, and the next frames fade in from white. The boss's message is shown here once messages exist.
+void finishBossDefeat() {
+  hud.enemyBarTimer = 0;
+  captureWholeScreen(core.screenCapture);
+  plat::clearScreen();
+  plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(255, 255, 255), 1);
+  applyBossEdits(bossDefeat.defeatedBoss);
+  drawHud();
+  tickHud();
+  captureWholeScreen(core.transitionTarget);
+  crossFade(kFadeNormal);
+  captureWholeScreen(core.screenCapture);
+  requestFade(kFadeMenu, 0);
+  bossDefeat = BossDefeatState{};
+}
+
 void fieldFrame() {
   hud.hudInMenu = 0;
   updatePlayer();
@@ -93,6 +112,7 @@ void fieldFrame() {
   updateEnemies();
   updatePickups();
   resolveCombat();
+  if (stepBossDefeat()) finishBossDefeat();
   animatePlayer();
   drawPlayer();
   if (player.dead) advanceGameOver();
@@ -100,6 +120,7 @@ void fieldFrame() {
   drawHud();
   tickHud();
   drawEffects();
+  advanceEffects();
   drawBanner();
   advanceBanner();
   openTreasureBoxes();

@@ -9,7 +9,9 @@
 #include "app/transitions.h"
 #include "app/window_settings.h"
 #include "enemies/templates.h"
+#include "items/pickups.h"
 #include "player/developer_start.h"
+#include "player/progression.h"
 #include "player/sword.h"
 #include "screens/field_frame.h"
 #include "screens/new_game.h"
@@ -31,6 +33,7 @@ void installGameServices() {
   setSceneFunction(Field, fieldFrame);
   setReturnToTitle(returnToTitleScene);
   setRoomEnemyHooks(RoomEnemyHooks{loadEnemySet, placeEnemy});
+  setDefeatDropHook(dropPickup);
 }
 
 int startUp() {

@@ -11,6 +11,7 @@
 #include "app/input.h"
 #include "app/settings.h"
 #include "enemies/templates.h"
+#include "state/combat_state.h"
 #include "state/pools.h"
 #include "platform/platform.h"
 #include "state/progress.h"
@@ -186,6 +187,13 @@ void writeEnemies(Json& j) {
   j.close(']');
 }
 
+void writeBoss(Json& j) {
+  const FieldWriter w{j};
+  j.open("boss", '{');
+  forEachField(bossDefeat, w);
+  j.close('}');
+}
+
 }  // namespace
 
 std::string stateJson() {
@@ -202,6 +210,7 @@ std::string stateJson() {
   writeSettings(j);
   writePools(j);
   writeEnemies(j);
+  writeBoss(j);
   j.out += "}\n";
   return j.out;
 }

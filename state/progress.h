@@ -172,5 +172,5 @@ extern PlayerState player;
 // The clock reading up to which playTimeMs has been counted (a save brings it up to date).
 extern uint32_t playTimeMark;
 
-// Both records to their new-game values.
+// Both records, and the combat records of the run, to their new-game values.
 void resetPlayerRecords();

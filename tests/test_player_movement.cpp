@@ -408,6 +408,8 @@ TEST_F(PlayerMovement, SwordStartNeedsTheItemMoreThan10MagicAndARelease) {
     progress.itemFlags[4] = 1;
     progress.magic = c.magic;
     input.swordLatch = c.heldBefore;
+    progress.shotLevel[5] = 1;  // a charge under way: the held shot goes on charging without a swing
+    input.shotLatch = 1;
     player.chargeCounter = 20;
     if (c.dash) {
       press(0, false, true);
@@ -432,7 +434,7 @@ TEST_F(PlayerMovement, SwordStartNeedsTheItemMoreThan10MagicAndARelease) {
       }
       EXPECT_EQ(player.swordPhase, 0);
     } else if (!c.dash) {
-      EXPECT_EQ(player.chargeCounter, 20);
+      EXPECT_EQ(player.chargeCounter, 21);
     }
   }
 }

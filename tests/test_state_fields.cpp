@@ -10,6 +10,7 @@
 #include "app/input.h"
 #include "app/settings.h"
 #include "screens/state_out.h"
+#include "state/combat_state.h"
 #include "state/pools.h"
 #include "state/progress.h"
 
@@ -56,6 +57,7 @@ TEST(StateFields, EveryRecordFieldIsListed) {
   EXPECT_EQ(gapIn<TrailRecord>(spansOf(t, fields)), "");
   EXPECT_EQ(gapIn<Settings>(spansOf(settings, fields)), "");
   EXPECT_EQ(gapIn<ButtonMapping>(spansOf(input.mapping, fields)), "");
+  EXPECT_EQ(gapIn<BossDefeatState>(spansOf(bossDefeat, fields)), "");
 }
 
 TEST(StateFields, TheGapCheckFindsALeftOutField) {
@@ -76,6 +78,7 @@ TEST(StateFields, TheStateFileNamesEveryListedField) {
   forEachField(settings, expectKey);
   forEachField(input.mapping, expectKey);
   forEachCounter(pools, expectKey);
+  forEachField(bossDefeat, expectKey);
   for (const char* latch : {"shotLatch", "jumpLatch", "shotChangeLatch", "swordLatch", "dashLatch"})
     EXPECT_NE(json.find(std::string("\"") + latch + "\":"), std::string::npos) << latch;
 }

@@ -3,7 +3,8 @@
 #   replay.sh LUMI PACK CASE_DIR [check] [LUMI_MAP]     check (exit 1 on any difference)
 #   replay.sh LUMI PACK CASE_DIR --record [LUMI_MAP]    write expected.json and shots.sha256 anew
 # A case folder holds case.txt ("frames N", optional "seed N", "shots F F ..."), input.txt and,
-# for a developer start, debug.ini (UTF-8 here; the game reads it as CP932). Room texts in
+# for a developer start, debug.ini, and settings of its own, config.ini (both UTF-8 here; the
+# game reads them as CP932). Room texts in
 # rooms/*.txt are compiled with the room compiler (LUMI_MAP, default: beside LUMI) into the run's
 # own map folder, beside the pack's rooms.
 set -euo pipefail
@@ -24,12 +25,14 @@ if compgen -G "$case/rooms/*.txt" > /dev/null; then
   mkdir "$run/data/map"
   for f in "$pack"/map/*; do ln -s "$f" "$run/data/map/"; done
   for t in "$case"/rooms/*.txt; do
+    rm -f "$run/data/map/$(basename "$t" .txt).map"  # a case room replaces the pack's room of that name
     "$lumi_map" build "$t" "$run/data/map/$(basename "$t" .txt).map" || { echo "$name: $t does not compile"; exit 1; }
   done
 else
   ln -s "$pack/map" "$run/data/map"
 fi
-cp "$pack/save/config.ini" "$run/data/save/config.ini"
+if [ -f "$case/config.ini" ]; then iconv -f UTF-8 -t CP932 "$case/config.ini" > "$run/data/save/config.ini"
+else cp "$pack/save/config.ini" "$run/data/save/config.ini"; fi
 if [ -f "$case/debug.ini" ]; then iconv -f UTF-8 -t CP932 "$case/debug.ini" > "$run/data/debug.ini"; fi
 
 args=(--data "$run/data" --headless --frames "$frames" --state-out "$run/state.json")
