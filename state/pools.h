@@ -81,9 +81,9 @@ struct EnemyRecord {
   int32_t alpha = 0;                      // 0 opaque
 };
 
-// A dropped coin, refill or key: 32 x 32 at (x, y) in room pixels.
 struct Pickup {
-  int32_t x, y, kind, frame, tick, lifetime, active;
+  double posX, posY;
+  int32_t active;
 };
 
 struct TimedTile {

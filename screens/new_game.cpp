@@ -1,11 +1,11 @@
 // A new run: every record of the game back to its new-game value.
-#include "player/new_run.h"
+#include "screens/new_game.h"
 
 #include "app/input.h"
 #include "platform/platform.h"
-#include "player/damage.h"
 #include "player/player_draw.h"
-#include "state/hud_state.h"
+#include "player/damage.h"
+#include "screens/hud.h"
 #include "state/pools.h"
 #include "state/progress.h"
 #include "state/world_state.h"
@@ -17,6 +17,6 @@ void startNewGame() {
   setPose(kPoseStand);
   resetWorld();
   resetGameOver();
-  hud = HudState{};  // no enemy life bar left over from the last run
+  resetHud();  // no enemy life bar left over from the last run
   resetInputLatches();
 }

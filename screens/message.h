@@ -1,0 +1,3 @@
+// The message window.
+#pragma once
+void showMessage(int kind, const char* text);
