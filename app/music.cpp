@@ -62,3 +62,19 @@ void stopMusic() {
   releaseTrack();
   music.areaMusicName.assign("");
 }
+
+void playJingleThenAreaMusic(const char* name) {
+  releaseTrack();
+  if (name && trackExists(name)) {
+    plat::setSoundLoadMode(3);
+    plat::SoundHandle h = plat::loadSound((dataPath("\\sound\\") + name).c_str(), 1);
+    plat::setSoundLoadMode(0);
+    plat::setSoundVolume(h, volumeTo255(settings.bgmVolume));
+    plat::playSound(h, 1, 1);
+    // The window stays responsive while the jingle plays; a closed window cuts it short.
+    while (plat::soundPlaying(h) == 1 && plat::pumpMessages() == 0) plat::waitMs(16);
+    plat::stopSound(h);
+    plat::deleteSound(h);
+  }
+  playMusic(1, nullptr);
+}

@@ -11,4 +11,6 @@ extern MusicState music;
 
 void playMusic(int mode, const char* name);  // 0 by name (falls back to BGM_Main.mp3), 1 area music
 void changeAreaMusic(const char* name);      // the area loader's change rule
-void stopMusic();                            // stop, release and forget the area track name
+void stopMusic();
+// Stops the music, plays a jingle through to its end (modal), then restarts the area track.
+void playJingleThenAreaMusic(const char* name);                            // stop, release and forget the area track name

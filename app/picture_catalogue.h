@@ -78,6 +78,23 @@ inline constexpr PictureGrid kPictureGrids[] = {
     {"pat_player_sword_squats1.png", 8, 2, 4, 96, 64},
     {"pat_player_sword_squats2.png", 8, 2, 4, 96, 64},
     {"st_gameover.png", 0, 1, 1, 0, 0},
+    // Message windows: frame over body, each cell the window's size.
+    {"st_msg_window01.png", 2, 1, 2, 544, 160},
+    {"st_msg_window02.png", 2, 1, 2, 480, 104},
+    {"st_msg_window03.png", 2, 1, 2, 480, 104},
+    // Title: far and near layers (scrolled and wrapped), logo, menu window frame and body.
+    {"bg_title05.png", 0, 1, 1, 640, 480},
+    {"bg_title01.png", 0, 1, 1, 640, 480},
+    {"bg_title03.png", 0, 1, 1, 552, 272},
+    {"st_title_window01.png", 0, 1, 1, 288, 168},
+    {"st_title_window02.png", 0, 1, 1, 288, 168},
+    // Home: the room, and the menu window's frame and body over it.
+    {"bg_home01.png", 0, 1, 1, 640, 480},
+    {"st_home_window01.png", 0, 1, 1, 608, 416},
+    {"st_home_window02.png", 0, 1, 1, 608, 416},
+    // The opening's first page.
+    {"bg_opening1-1.png", 0, 1, 1, 640, 480},
+    {"bg_opening1-2.png", 0, 1, 1, 640, 480},
 };
 
 // The low charge levels' glow: ef_charge1's animation as 64x64 cells in its top left.

@@ -106,5 +106,6 @@ int generateArt(const PackPaths& p) {
   rc |= art::generateEffectArt(p);
   rc |= art::generateHudArt(p);
   rc |= art::generateUiArt(p);
+  rc |= art::generateFrontArt(p);
   return rc;
 }

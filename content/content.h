@@ -12,5 +12,6 @@ int generateArt(const PackPaths& p);     // catalogue pictures, player sheets, H
 int generateEnemyArt(const PackPaths& p);  // one strip per enemy kind and colour
 int generateAudio(const PackPaths& p);   // sound effects and music tracks
 int generateWorld(const PackPaths& p);   // tilesets, backgrounds, banners, thumbnails, rooms
-int generateSettings(const PackPaths& p);  // save/config.ini
+int generateSettings(const PackPaths& p);
+int generateTexts(const PackPaths& p);     // message scripts under text/  // save/config.ini
 int generateIcon(const PackPaths& p);      // lumi.png, the desktop icon

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   rc |= generateAudio(p);
   rc |= generateWorld(p);
   rc |= generateIcon(p);
+  rc |= generateTexts(p);
   plat::endLibrary();
   return rc ? 1 : 0;
 }

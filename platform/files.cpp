@@ -118,6 +118,14 @@ int writeFileAtomic(const char* path, const void* data, size_t size) {
   return -1;
 }
 
+int makeDirectory(const char* path) {
+  const std::string host = toHostPath(path);
+  if (host.empty()) return -1;
+  struct stat sb;
+  if (mkdir(host.c_str(), 0755) != 0 && errno != EEXIST) return -1;
+  return stat(host.c_str(), &sb) == 0 && S_ISDIR(sb.st_mode) ? 0 : -1;
+}
+
 std::string currentDirectory() {
   char buf[4096];
   return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");

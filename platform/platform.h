@@ -124,6 +124,8 @@ int atFileEnd(int fh);
 void closeFile(int fh);
 // Writes a whole file atomically (temporary file in the same folder, flushed, renamed over).
 int writeFileAtomic(const char* path, const void* data, size_t size);
+// Creates one folder; 0 when it exists afterwards, -1 otherwise.
+int makeDirectory(const char* path);
 
 // ---- Settings files (profile-string semantics: case-insensitive names, default when missing) ----
 int getProfileString(const char* section, const char* key, const char* def, char* out, int size,

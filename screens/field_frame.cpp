@@ -19,13 +19,14 @@
 #include "player/riding.h"
 #include "screens/home.h"
 #include "screens/hud.h"
-#include "screens/message.h"
 #include "screens/shot_ring.h"
 #include "screens/status_window.h"
-#include "state/combat_state.h"
+#include "screens/title.h"
 #include "state/progress.h"
+#include "state/combat_state.h"
 #include "state/world_state.h"
 #include "world/area_events.h"
+#include "world/area_messages.h"
 #include "world/field_view.h"
 #include "world/switches.h"
 #include "world/tile_grid.h"
@@ -37,7 +38,10 @@ const char kDoorLocked[] =  // "扉には鍵がかかっています。"
 
 void dispatchFieldEvent() {
   switch (player.fieldAction) {
-    case kActionMessage: showMessage(0, ""); break;
+    case kActionMessage:
+      player.fieldAction = kActionNone;
+      showMessage(kMessageArea, 0, "");
+      break;
     case kActionRecovery: recoveryEvent(); break;
     case kActionSurfaceReturn: surfaceReturnPrompt(0); break;
     case kActionReturnCrystal: surfaceReturnPrompt(1); break;
@@ -53,7 +57,7 @@ void dispatchFieldEvent() {
         progress.keys -= 1;
         moveEvent();
       } else {
-        showMessage(2, kDoorLocked);
+        showMessage(kMessageNotice, 0, kDoorLocked);
         player.fieldAction = kActionNone;
       }
       break;
@@ -81,7 +85,7 @@ void pressSwitches() {
 }
 
 // The frame a boss's defeat ends: the field turns white, the boss's edits change the room under the
-// HUD, and the next frames fade in from white. The boss's message is shown here once messages exist.
+// HUD, the boss's message is read over the white, and the next frames fade in from white.
 void finishBossDefeat() {
   hud.enemyBarTimer = 0;
   captureWholeScreen(core.screenCapture);
@@ -94,6 +98,8 @@ void finishBossDefeat() {
   crossFade(kFadeNormal);
   captureWholeScreen(core.screenCapture);
   requestFade(kFadeMenu, 0);
+  showMessage(kMessageBoss, bossDefeat.defeatedBoss, "");
+  title.scrollNear = title.scrollFar = title.sceneStep = 0;
   bossDefeat = BossDefeatState{};
 }
 

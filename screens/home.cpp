@@ -1,8 +1,218 @@
-// Filled by the subsystem's own work; until then these steps of the field frame only end the
-// requested field event.
+// The home: entering heals, the menu saves, visits the tutorial, returns to the title or leaves.
 #include "screens/home.h"
-#include "state/progress.h"
 
-void surfaceReturnPrompt(int) { player.fieldAction = 0; }
-void enterHome() { player.fieldAction = 0; }
-void savePrompt() { player.fieldAction = 0; }
+#include <string>
+
+#include "app/core.h"
+#include "app/input.h"
+#include "app/message_window.h"
+#include "app/music.h"
+#include "app/resources.h"
+#include "app/transitions.h"
+#include "platform/platform.h"
+#include "save/save_file.h"
+#include "screens/hud.h"
+#include "screens/title.h"
+#include "state/progress.h"
+#include "state/rule_names.h"
+#include "state/world_state.h"
+#include "world/area.h"
+#include "world/area_messages.h"
+
+HomeState home;
+
+namespace {
+
+struct HomeEntry {
+  const char* name;
+  const char* description;
+  const char* question;  // nullptr: no question (leave)
+};
+constexpr HomeEntry kHomeEntries[4] = {
+    {"セーブする", "現在の状況を保存します。", "現在の状況をセーブしますか？"},
+    {"操作説明ダンジョンに入る", "簡単な操作説明を行うマップに移動します。", "操作説明ダンジョンに入りますか？"},
+    {"タイトル画面に戻る", "ゲームをやめてタイトル画面に戻ります。", "タイトル画面に戻りますか？"},
+    {"家を出る", "自宅を出ます。", nullptr},
+};
+const char kWelcome[] = "自宅に帰ってきました。";
+const char kAskSurface[] = "ここから地上に戻れます。地上に戻りますか？";
+const char kAskSave[] = "現在のデータをセーブしますか？";
+const char kSaved[] = "セーブ完了しました。";
+const char kSaveFailed[] = "セーブに失敗しました。";
+
+std::string cp932(const char* utf8) { return plat::utf8ToCp932(utf8); }
+
+void drawHudStep() {
+  drawHud();
+  tickHud();
+}
+
+// The frozen picture fades to a backdrop (black or white) with the HUD over it.
+void fadeWithHud(bool white) {
+  captureWholeScreen(core.screenCapture);
+  plat::clearScreen();
+  if (white) plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(255, 255, 255), 1);
+  drawHudStep();
+  captureWholeScreen(core.transitionTarget);
+  crossFade(kFadeNormal);
+  captureWholeScreen(core.screenCapture);
+}
+
+void renewBackdrop() {
+  if (title.menuBackdrop > 0) plat::deleteImage(title.menuBackdrop);
+  title.menuBackdrop = plat::createSurface(plat::kScreenW, plat::kScreenH);
+}
+
+void startSlide(int32_t target, int32_t step, int32_t row) {
+  home.cursorTarget = target;
+  home.cursorStep = step;
+  home.row = row;
+  home.cursorMoving = 1;
+  home.cursorFrames = 0;
+  playSe(res.se_select);
+}
+
+void enterTutorial() {
+  playSe(res.se_warp);
+  fadeWithHud(true);
+  renewBackdrop();
+  progress.currentMapName.assign("Practice_1-1");
+  changeMap(1);
+  progress.playerX = 112;
+  progress.playerY = 352;
+  player.playerXf = 112.0;
+  player.playerYf = 352.0;
+  player.airborne = 0;
+  player.velX = 0.0;
+  switchScene(Field, kFadeNormal);
+}
+
+}  // namespace
+
+void saveWithNotice() {
+  const int ok = saveGame(core.currentSaveSlot);
+  showMessage(kMessageNotice, 0, cp932(ok ? kSaved : kSaveFailed).c_str());
+}
+
+void enterHome() {
+  progress.magic = progress.maxMagic;
+  progress.life = progress.maxLife;
+  player.fieldAction = kActionNone;
+  hud.enemyBarTimer = 0;
+  playSe(res.se_shopopen);
+  fadeWithHud(false);
+
+  for (const char* f : {"bg_home01.png", "st_home_window02.png", "st_home_window01.png"}) {
+    const bool body = std::string(f) == "st_home_window02.png";
+    const int x = body || std::string(f) == "st_home_window01.png" ? 16 : 0, y = x ? 48 : 0;
+    if (body) plat::setBlendMode(plat::kBlendAlpha, 216);
+    plat::drawImageFile(x, y, dataPath(("\\data\\" + std::string(f)).c_str()).c_str(), 1);
+    plat::setBlendMode(plat::kBlendNone, 0);
+  }
+  for (int i = 0; i < 4; ++i) drawShadowText(180, 160 + 40 * i, cp932(kHomeEntries[i].name).c_str(), 0);
+  drawShadowText(32, 61, cp932(kWelcome).c_str(), 0);
+  renewBackdrop();
+  captureWholeScreen(title.menuBackdrop);
+  plat::clearScreen();
+  drawHudStep();
+
+  home = HomeState{};
+  hud.hudInMenu = 1;
+  requestScene(HomeMenu, kFadeNormal, 1);
+  playMusic(0, "BGM_Home.mp3");
+}
+
+void homeMenuFrame() {
+  HomeState& h = home;
+  hud.hudInMenu = 1;
+  plat::drawImage(0, 0, title.menuBackdrop, 0);
+  drawHudStep();
+
+  int dir = 0;
+  if (input.padBits & kPadUp) dir = -1;
+  if (input.padBits & kPadDown) dir = 1;
+  // A slide sounds and moves on its first frame, moves 8 frames in all and rests on the 9th.
+  if (!h.cursorMoving && dir < 0) {
+    if (h.row == kHomeSave) startSlide(kHomeCursorTop + 3 * kHomeRowStep, 15, kHomeLeave);
+    else startSlide(h.cursorY - kHomeRowStep, -5, h.row - 1);
+  } else if (!h.cursorMoving && dir > 0) {
+    if (h.row == kHomeLeave) startSlide(kHomeCursorTop, -15, kHomeSave);
+    else startSlide(h.cursorY + kHomeRowStep, 5, h.row + 1);
+  }
+  if (h.cursorMoving) {
+    if (++h.cursorFrames > 8) {
+      h.cursorMoving = 0;
+      h.cursorY = h.cursorTarget;
+    } else {
+      h.cursorY += h.cursorStep;
+    }
+  }
+
+  plat::drawImage(kHomeCursorX, h.cursorY, res.st_cursor1, 1);
+  if (h.row < kHomeLeave) {
+    drawShadowText(32, 381, cp932(kHomeEntries[h.row].name).c_str(), 9);
+    drawShadowText(32, 405, cp932(kHomeEntries[h.row].description).c_str(), 0);
+  }
+
+  bool leave = false, tookOver = false;
+  if (!h.cursorMoving && input.act.actDecide) {
+    if (!input.act.actCancel) playSe(res.se_ok);
+    if (h.row == kHomeLeave) {
+      leave = true;
+    } else if (yesNoQuestion(cp932(kHomeEntries[h.row].question).c_str(), kAskFromMenu)) {
+      if (h.row == kHomeSave) {
+        saveWithNotice();
+      } else if (h.row == kHomeTutorial) {
+        enterTutorial();
+        tookOver = true;
+      } else {
+        returnToTitle();
+        tookOver = true;
+      }
+    }
+    // Esc inside the question went to the title.
+    if (core.scene == TitleMenu || core.quitRequested) tookOver = true;
+  }
+  if ((input.act.actCancel || leave) && !tookOver) {
+    fadeWithHud(false);
+    renewBackdrop();
+    switchScene(Field, kFadeNormal);
+    playMusic(1, nullptr);
+    setInputLatches(1);
+  }
+}
+
+void returnHomeMove() {
+  player.fieldAction = kActionNone;
+  hud.enemyBarTimer = 0;
+  playSe(res.se_warp);
+  fadeWithHud(true);
+  if (!(progress.currentMapName == "Home_1-1")) {
+    progress.currentMapName.assign("Home_1-1");
+    changeMap(1);
+  }
+  progress.playerX = 51 * 32 - 16;
+  progress.playerY = 40 * 32;
+  player.playerXf = progress.playerX;
+  player.playerYf = progress.playerY;
+  player.airborne = 0;
+  player.velX = 0.0;
+  player.ridingObject = -1;
+  captureWholeScreen(core.screenCapture);
+  requestFade(kFadeNormal, 1);
+}
+
+void surfaceReturnPrompt(int skipQuestion) {
+  player.fieldAction = kActionNone;
+  setInputLatches(1);
+  if (skipQuestion == 0 && !yesNoQuestion(cp932(kAskSurface).c_str(), kAskFromField)) return;
+  if (core.scene == TitleMenu || core.quitRequested) return;
+  returnHomeMove();
+}
+
+void savePrompt() {
+  player.fieldAction = kActionNone;
+  setInputLatches(1);
+  drawHudStep();
+  if (yesNoQuestion(cp932(kAskSave).c_str(), kAskFromField)) saveWithNotice();
+}

@@ -1,6 +1,4 @@
-// A new run: every record of the game back to its new-game value.
+// A new run: every record of the game back to its new-game value (the reset itself lives with the
+// player records, so that a failed load can use it).
 #pragma once
-
-// Sets every field of both player records to its new-game value and clears the pools, the room,
-// the HUD, the game-over screen and the input latches.
-void startNewGame();
+#include "player/new_run.h"

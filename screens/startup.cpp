@@ -16,6 +16,8 @@
 #include "screens/field_frame.h"
 #include "screens/new_game.h"
 #include "screens/title.h"
+#include "screens/home.h"
+#include "screens/opening.h"
 #include "state/progress.h"
 #include "world/area.h"
 
@@ -31,6 +33,8 @@ void setProgramDirectory(const std::string& utf8Dir) { programDirectory = utf8Di
 void installGameServices() {
   setSceneFunction(TitleMenu, titleFrame);
   setSceneFunction(Field, fieldFrame);
+  setSceneFunction(HomeMenu, homeMenuFrame);
+  setSceneFunction(Opening, openingFrame);
   setReturnToTitle(returnToTitleScene);
   setRoomEnemyHooks(RoomEnemyHooks{loadEnemySet, placeEnemy});
   setDefeatDropHook(dropPickup);

@@ -194,6 +194,19 @@ void writeBoss(Json& j) {
   j.close('}');
 }
 
+void writePickups(Json& j) {
+  j.open("pickups", '[');
+  for (const Pickup& p : pools.pickups) {
+    if (!p.active) continue;
+    j.open(nullptr, '{');
+    j.num("kind", p.kind);
+    j.num("x", p.x);
+    j.num("y", p.y);
+    j.close('}');
+  }
+  j.close(']');
+}
+
 }  // namespace
 
 std::string stateJson() {
@@ -210,6 +223,8 @@ std::string stateJson() {
   writeSettings(j);
   writePools(j);
   writeEnemies(j);
+  writePickups(j);
+  j.num("saveSlot", core.currentSaveSlot);
   writeBoss(j);
   j.out += "}\n";
   return j.out;

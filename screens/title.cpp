@@ -1,90 +1,313 @@
-// A plain title: dark backdrop, the game's name and the keys that work here.
+// The title scene, its slot dialog and the start of play.
 #include "screens/title.h"
 
 #include "app/core.h"
 #include "app/input.h"
+#include "app/message_window.h"
 #include "app/music.h"
+#include "app/resources.h"
 #include "app/transitions.h"
 #include "platform/platform.h"
 #include "player/sword.h"
+#include "save/save_file.h"
+#include "screens/hud.h"
 #include "screens/new_game.h"
 #include "state/progress.h"
+#include "state/rule_names.h"
 #include "world/area.h"
-#include "state/world_state.h"
 
 TitleState title;
 
 namespace {
 
-const char* const kGameTitle = "\203\213\203~\203i\203\212\203A \221\314\214\261\224\305";  // ルミナリア 体験版
-const char* const kQuitHint = "Esc\203L\201[\202\305\217I\227\271";                      // Escキーで終了
-// Zキー（決定）でチュートリアルから始める
-const char* const kStartHint = "Z\203L\201[\201i\214\210\222\350\201j\202\305\203`\203\205\201[\203g\203\212\203A\203\213\202\251\202\347\216n\202\337\202\351";
-// 開発用スタート: debug.ini の [DebugUse] で
-const char* const kDebugHint1 =
-    "\212J\224\255\227p\203X\203^\201[\203g: debug.ini \202\314 [DebugUse] \202\305";
-// debug.iniを使用するか=1 にすると指定の部屋から始まります
-const char* const kDebugHint2 =
-    "debug.ini\202\360\216g\227p\202\267\202\351\202\251=1 \202\311\202\267\202\351\202\306\216w\222\350"
-    "\202\314\225\224\211\256\202\251\202\347\216n\202\334\202\350\202\334\202\267";
+const char* const kTitlePictures[5] = {"bg_title05.png", "bg_title01.png", "bg_title03.png",
+                                       "st_title_window01.png", "st_title_window02.png"};
+enum TitlePicture { kFarLayer = 0, kNearLayer = 1, kLogo = 2, kMenuFrame = 3, kMenuBody = 4 };
 
-void drawCentred(int y, const char* text, uint32_t colour) {
-  plat::drawText((plat::kScreenW - plat::textWidth(text)) / 2, y, text, colour);
+std::string cp932(const char* utf8) { return plat::utf8ToCp932(utf8); }
+
+void freshSurface(plat::ImageHandle& h) {
+  if (h > 0) plat::deleteImage(h);
+  h = plat::createSurface(plat::kScreenW, plat::kScreenH);
 }
 
-// A fresh run in the first tutorial room, where a new game begins.
-void startTutorial() {
-  fadeToBlack();
-  requestScene(Field, kFadeNormal, 1);
-  startNewGame();
-  core.currentSaveSlot = -1;  // nothing to save into until the save-slot list exists
-  progress.currentMapName.assign("Practice_1-1");
-  world.areaPrefix.assign("");
-  progress.playerX = 128;
-  progress.playerY = 352;
-  player.playerXf = 128.0;
-  player.playerYf = 352.0;
-  progress.magic = progress.maxMagic;
-  progress.life = player.lifeTrail = progress.maxLife;
-  loadArea();
-  reloadEquipmentPictures();
-  setInputLatches(1);
+// A layer that moves left by `offset` and wraps around.
+void drawWrapped(plat::ImageHandle h, int offset, int trans) {
+  if (offset == 0) {
+    plat::drawImage(0, 0, h, trans);
+    return;
+  }
+  plat::drawImagePart(0, 0, offset, 0, plat::kScreenW, plat::kScreenH, h, trans);
+  plat::drawImagePart(plat::kScreenW - offset, 0, 0, 0, offset, plat::kScreenH, h, trans);
+}
+
+void drawTitleBackdrop() {
+  const TitleState& t = title;
+  drawWrapped(t.scenePictures[kFarLayer], t.scrollFar / 2, 0);
+  drawWrapped(t.scenePictures[kNearLayer], t.scrollNear, 1);
+  plat::drawImage(44, 0, t.scenePictures[kLogo], 1);
+  plat::setBlendMode(plat::kBlendAlpha, 216);
+  plat::drawImage(176, 280, t.scenePictures[kMenuBody], 1);
+  plat::setBlendMode(plat::kBlendNone, 0);
+  plat::drawImage(176, 280, t.scenePictures[kMenuFrame], 1);
+  for (int i = 0; i < 3; ++i) drawShadowText(224, 304 + 28 * i, t.slotLines[i].c_str(), 0);
+  drawShadowText(224, 388, cp932("設定").c_str(), 0);
+  drawShadowText(224, 416, cp932("ゲーム終了").c_str(), 0);
+}
+
+void advanceScroll() {
+  if (++title.scrollNear > 640) title.scrollNear = 0;
+  if (++title.scrollFar > 1280) title.scrollFar = 0;
+}
+
+void drawDialogStretched(int t) {
+  drawWindowCells(80 + 15 * t, 188 + 3 * t, 560 - 15 * t, 292 - 3 * t);
+}
+
+// The first page of the opening story; the opening scene shows its second picture.
+void enterOpening() {
+  plat::clearScreen();
+  captureWholeScreen(core.screenCapture);
+  plat::drawImageFile(0, 0, dataPath("\\data\\bg_opening1-1.png").c_str(), 0);
+  captureWholeScreen(core.transitionTarget);
+  crossFade(kFadeNormal);
+  captureWholeScreen(core.screenCapture);
+  title.scenePictures[0] = plat::loadImage(dataPath("\\data\\bg_opening1-2.png").c_str());
+  title.scrollNear = 0;  // the opening's page
+  requestScene(Opening, kFadeNormal, 1);
 }
 
 }  // namespace
 
-void resetTitle() { title = TitleState{}; }
+int32_t& titleState() { return core.currentSaveSlot; }
+
+std::string slotSummary(int32_t slot, bool loaded, int32_t maxLife, int32_t cleared, int32_t noLevelUp) {
+  std::string s = "DATA" + std::to_string(slot) + " [";
+  if (!loaded) return s + "NO DATA]";
+  s += "LIFE:" + std::to_string(maxLife) + "]";
+  if (noLevelUp == 1) s += cleared == 1 ? cp932("★") : "HD";
+  else if (cleared == 1) s += cp932("☆");
+  return s;
+}
+
+void resetTitle() {
+  releaseScenePictures();
+  if (title.menuBackdrop > 0) plat::deleteImage(title.menuBackdrop);
+  title = TitleState{};
+}
+
+void releaseScenePictures() {
+  for (plat::ImageHandle& h : title.scenePictures) {
+    if (h > 0) plat::deleteImage(h);
+    h = -1;
+  }
+}
 
 void returnToTitleScene() {
-  title.debugIniPresent = fileExists(dataPath("\\debug.ini"));
+  TitleState& t = title;
+  freshSurface(core.screenCapture);
+  freshSurface(core.transitionTarget);
+  freshSurface(core.screenCapture2);
+  releaseWindowCells();
+  freshSurface(t.menuBackdrop);
+  releaseScenePictures();
+  for (int i = 0; i < 5; ++i) t.scenePictures[i] = plat::loadImage(dataPath(("\\data\\" + std::string(kTitlePictures[i])).c_str()).c_str());
 
-  // Fade what is on screen to black, then let the title fade in at the end of its first frame.
+  // Each slot line is read through the live record (the next new game or continue resets it).
+  for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
+    const bool loaded = loadGame(slot) == 1;
+    t.slotLines[slot - 1].assign(slotSummary(slot, loaded, progress.maxLife, progress.progressFlags[kProgressGameCleared],
+                                             progress.noLevelUpMode())
+                                     .c_str());
+  }
+
+  t.cursorY = kTitleCursorTop;
+  t.cursorFrames = 0;
+  t.menuIndex = 0;
+  t.cursorMoving = 0;
+  t.dialogConfirmed = 0;
+
   fadeToBlack();
 
+  t.scrollNear = t.scrollFar = 0;
+  t.sceneStep = t.sceneTimer = t.sceneResult = 0;
   requestScene(TitleMenu, kFadeSlow, 0);
-  core.currentSaveSlot = 0;
+  titleState() = kTitleMenu;
   // The title's track replaces the field music: forget the area track so the next room starts its own.
   music.areaMusicName.assign("");
   playMusic(0, "BGM_Title.mp3");
 }
 
-void titleFrame() {
-  // Night sky with a low horizon band.
-  plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(10, 12, 30), 1);
-  plat::paintRect(0, 300, plat::kScreenW, plat::kScreenH, plat::colour(16, 22, 44), 1);
-  plat::paintRect(0, 298, plat::kScreenW, 300, plat::colour(60, 80, 140), 1);
-  plat::paintRect(120, 150, 520, 152, plat::colour(120, 150, 220), 1);
-  plat::paintRect(120, 206, 520, 208, plat::colour(120, 150, 220), 1);
-
-  if (input.act.actDecide && core.suppressTransition == 0) {
-    startTutorial();
+void titleMenuStep() {
+  TitleState& t = title;
+  plat::drawImage(168, t.cursorY, res.st_cursor1, 1);
+  if (t.cursorMoving) {
+    t.cursorY += t.cursorStep;
+    if (++t.cursorFrames > 7) {
+      t.cursorMoving = 0;
+      t.cursorY = t.cursorTarget;
+    }
     return;
   }
-  drawCentred(170, kGameTitle, plat::colour(255, 255, 255));
-  drawCentred(330, kStartHint, plat::colour(255, 240, 200));
-  drawCentred(358, kQuitHint, plat::colour(220, 220, 220));
-  if (title.debugIniPresent) {
-    drawCentred(390, kDebugHint1, plat::colour(170, 190, 230));
-    drawCentred(414, kDebugHint2, plat::colour(170, 190, 230));
+  if (input.act.actDecide) {
+    t.sceneResult = t.sceneStep = t.sceneTimer = 0;
+    titleState() = t.menuIndex + 1;
+    if (t.menuIndex == kRowQuit) core.quitRequested = 1;
+    return;
   }
+  const bool up = input.padBits & kPadUp, down = input.padBits & kPadDown;
+  if (up) {
+    if (t.menuIndex == kRowSlot1) {
+      t.cursorTarget = kTitleCursorBottom;
+      t.cursorStep = (kTitleCursorBottom - t.cursorY) / 7;
+      t.menuIndex = kRowQuit;
+    } else {
+      t.cursorTarget = t.cursorY - kTitleRowStep;
+      t.cursorStep = -4;
+      t.menuIndex -= 1;
+    }
+  } else if (down) {
+    if (t.menuIndex == kRowQuit) {
+      t.cursorTarget = kTitleCursorTop;
+      t.cursorStep = (kTitleCursorTop - t.cursorY) / 7;
+      t.menuIndex = kRowSlot1;
+    } else {
+      t.cursorTarget = t.cursorY + kTitleRowStep;
+      t.cursorStep = 4;
+      t.menuIndex += 1;
+    }
+  } else {
+    return;
+  }
+  t.cursorFrames = 0;
+  t.cursorMoving = 1;
+  playSe(res.se_select);
+}
+
+void titleDialogStep() {
+  TitleState& t = title;
+  switch (t.sceneStep) {
+    case 0:  // opening
+      if (t.sceneTimer == 0) {
+        loadWindowCells(kWindowPrompt);
+        playSe(res.se_ok);
+        playSe(res.se_windowopen);
+      }
+      drawDialogStretched(15 - t.sceneTimer);
+      if (++t.sceneTimer > 15) {
+        t.sceneStep = 1;
+        t.sceneTimer = 0;
+        t.dialogCursorY = kDialogCursorTop;
+        t.dialogCursorFrames = 0;
+        t.dialogChoice = kChoiceContinue;
+        t.dialogCursorMoving = 0;
+        t.dialogConfirmed = 0;
+      }
+      break;
+    case 1: {  // choosing
+      drawDialogStretched(0);
+      drawShadowText(152, 206, cp932("続きから始める").c_str(), 0);
+      drawShadowText(152, 230, cp932("最初から始める").c_str(), 0);
+      drawShadowText(152, 254, cp932("キャンセル").c_str(), 0);
+      plat::drawImage(96, t.dialogCursorY, res.st_cursor1, 1);
+      if (t.dialogCursorMoving) {
+        t.dialogCursorY += t.dialogCursorStep;
+        if (++t.dialogCursorFrames > 7) {
+          t.dialogCursorMoving = 0;
+          t.dialogCursorY = t.dialogCursorTarget;
+        }
+      } else {
+        if (input.act.actDecide) t.dialogConfirmed = 1;
+        if (input.act.actCancel) {
+          t.dialogConfirmed = 1;
+          t.dialogChoice = kChoiceCancel;
+        }
+        bool moved = true;
+        if (input.padBits & kPadUp) {
+          if (t.dialogChoice == kChoiceContinue) {
+            t.dialogCursorTarget = kDialogCursorBottom;
+            t.dialogCursorStep = (kDialogCursorBottom - t.dialogCursorY) / 7;
+            t.dialogChoice = kChoiceCancel;
+          } else {
+            t.dialogCursorTarget = t.dialogCursorY - kDialogRowStep;
+            t.dialogCursorStep = -3;
+            t.dialogChoice -= 1;
+          }
+        } else if (input.padBits & kPadDown) {
+          if (t.dialogChoice == kChoiceCancel) {
+            t.dialogCursorTarget = kDialogCursorTop;
+            t.dialogCursorStep = (kDialogCursorTop - t.dialogCursorY) / 7;
+            t.dialogChoice = kChoiceContinue;
+          } else {
+            t.dialogCursorTarget = t.dialogCursorY + kDialogRowStep;
+            t.dialogCursorStep = 3;
+            t.dialogChoice += 1;
+          }
+        } else {
+          moved = false;
+        }
+        if (moved) {
+          playSe(res.se_select);
+          t.dialogCursorMoving = 1;
+          t.dialogCursorFrames = 0;
+        }
+      }
+      if (t.dialogConfirmed == 1) {
+        t.sceneStep = 2;
+        playSe(res.se_ok);
+        playSe(res.se_windowclose);
+      }
+      break;
+    }
+    default:  // closing
+      drawDialogStretched(t.sceneTimer);
+      if (++t.sceneTimer > 15) {
+        t.sceneStep = 0;
+        t.sceneTimer = 0;
+        t.sceneResult = t.dialogChoice == kChoiceCancel ? kResultNone : t.dialogChoice + 1;
+        titleState() = kTitleMenu;
+        releaseWindowCells();
+      }
+      break;
+  }
+}
+
+void startPlay() {
+  TitleState& t = title;
+  const int32_t slot = t.menuIndex + 1;
+  const int32_t result = t.sceneResult;
+  releaseWindowCells();
+  releaseScenePictures();
+
+  captureWholeScreen(core.screenCapture);
+  plat::clearScreen();
+  captureWholeScreen(core.transitionTarget);
+  crossFade(kFadeNormal);
+  captureWholeScreen(core.screenCapture);
+  requestScene(Field, kFadeNormal, 1);
+
+  // A clean run: no enemy, bullet or enemy bar left from whatever ran before.
+  startNewGame();
+  resetHud();
+  titleState() = slot;
+
+  if (result == kResultContinue && loadGame(slot) == 1) {
+    loadArea();
+  } else {
+    if (input.padBits & kPadRight) progress.noLevelUpMode() = 1;
+    enterOpening();
+  }
+  t.sceneStep = t.sceneTimer = t.sceneResult = 0;
+  reloadEquipmentPictures();
+  setInputLatches(1);
+}
+
+void titleFrame() {
+  drawTitleBackdrop();
+  advanceScroll();
+  const int32_t state = titleState();
+  if (state == kTitleMenu) titleMenuStep();
+  else if (state >= 1 && state <= 3) titleDialogStep();
+  else if (state == kTitleSettings) titleState() = kTitleMenu;  // the settings screen is not built yet
+  if (title.sceneResult > 0) startPlay();
 }

@@ -81,9 +81,9 @@ struct EnemyRecord {
   int32_t alpha = 0;                      // 0 opaque
 };
 
+// A dropped coin, refill or key: 32 x 32 at (x, y) in room pixels.
 struct Pickup {
-  double posX, posY;
-  int32_t active;
+  int32_t x, y, kind, frame, tick, lifetime, active;
 };
 
 struct TimedTile {

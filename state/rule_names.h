@@ -97,3 +97,9 @@ enum EnemyBehaviour : int32_t {
 
 // Effect kinds (Effect::effectKind) spawned outside the effect pass.
 enum EffectKind : int32_t { kEffectPlayerHurt = 8, kEffectExplosion = 10 };
+
+// Pickup kinds (Pickup::kind; the row of pat_item).
+enum PickupKind : int32_t {
+  kPickupCoin = 0, kPickupCoins5 = 1, kPickupCoins20 = 2, kPickupLifeSmall = 3, kPickupLifeLarge = 4,
+  kPickupMagic = 5, kPickupKey = 6,
+};

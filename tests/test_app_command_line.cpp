@@ -157,15 +157,15 @@ TEST_F(AppCommandLine, EscOnTheTitleEndsTheProgram) {
   EXPECT_NE(state.find("\"scene\":0,"), std::string::npos);
 }
 
-TEST_F(AppCommandLine, DecideOnTheTitleStartsTheTutorial) {
-  // The title's first frame is frame 100; a press there starts a new run where a new game begins.
-  writeFile(dir / "input.txt", "140 z\n");
-  ProgramRun r = lumi(std::string("--data ") + LUMI_PACK_DIR + " --headless --frames 200 --input " +
+TEST_F(AppCommandLine, NewGameFromTheTitleStartsTheTutorial) {
+  // The title's first frame is frame 100: slot 1, 最初から始める, then past the opening's page.
+  writeFile(dir / "input.txt", "140 z\n170 down\n190 z\n300 z\n");
+  ProgramRun r = lumi(std::string("--data ") + LUMI_PACK_DIR + " --headless --frames 400 --input " +
                (dir / "input.txt").string() + " --state-out " + (dir / "s.json").string());
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string state = slurp(dir / "s.json");
   for (const char* key : {"\"scene\":1,", "\"currentMapName\":\"Practice_1-1\"", "\"playerX\":128,",
-                          "\"playerY\":352,", "\"keys\":8,", "\"life\":128,"})
+                          "\"playerY\":352,", "\"keys\":8,", "\"life\":128,", "\"saveSlot\":1"})
     EXPECT_NE(state.find(key), std::string::npos) << key << "\n" << state.substr(0, 300);
 }
 

@@ -21,8 +21,9 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// A room name is an area prefix (letters and an underscore) followed by digit '-' digit; nothing
-// else may reach the file system.
+}  // namespace
+
+// Nothing but a room name may reach the file system.
 bool validRoomName(const char* name) {
   size_t n = std::strlen(name);
   if (n < 5 || n > 255) return false;
@@ -32,6 +33,8 @@ bool validRoomName(const char* name) {
     if (!isLetter(name[i])) return false;
   return isLetter(name[0]);
 }
+
+namespace {
 
 const AreaInfo* areaRow(const std::string& prefix) {
   for (const AreaInfo& a : kAreaTable)

@@ -3,8 +3,9 @@
 #   replay.sh LUMI PACK CASE_DIR [check] [LUMI_MAP]     check (exit 1 on any difference)
 #   replay.sh LUMI PACK CASE_DIR --record [LUMI_MAP]    write expected.json and shots.sha256 anew
 # A case folder holds case.txt ("frames N", optional "seed N", "shots F F ..."), input.txt and,
-# for a developer start, debug.ini, and settings of its own, config.ini (both UTF-8 here; the
-# game reads them as CP932). Room texts in
+# for a developer start, debug.ini, and its own settings, config.ini (both UTF-8 here; the game
+# reads them as CP932), and save/*.sav files the
+# run starts with. Room texts in
 # rooms/*.txt are compiled with the room compiler (LUMI_MAP, default: beside LUMI) into the run's
 # own map folder, beside the pack's rooms.
 set -euo pipefail
@@ -33,6 +34,7 @@ else
 fi
 if [ -f "$case/config.ini" ]; then iconv -f UTF-8 -t CP932 "$case/config.ini" > "$run/data/save/config.ini"
 else cp "$pack/save/config.ini" "$run/data/save/config.ini"; fi
+if compgen -G "$case/save/*.sav" > /dev/null; then cp "$case"/save/*.sav "$run/data/save/"; fi
 if [ -f "$case/debug.ini" ]; then iconv -f UTF-8 -t CP932 "$case/debug.ini" > "$run/data/debug.ini"; fi
 
 args=(--data "$run/data" --headless --frames "$frames" --state-out "$run/state.json")

@@ -1,11 +1,11 @@
 // A new run: every record of the game back to its new-game value.
-#include "screens/new_game.h"
+#include "player/new_run.h"
 
 #include "app/input.h"
 #include "platform/platform.h"
-#include "player/player_draw.h"
 #include "player/damage.h"
-#include "screens/hud.h"
+#include "player/player_draw.h"
+#include "state/hud_state.h"
 #include "state/pools.h"
 #include "state/progress.h"
 #include "state/world_state.h"
@@ -17,6 +17,6 @@ void startNewGame() {
   setPose(kPoseStand);
   resetWorld();
   resetGameOver();
-  resetHud();  // no enemy life bar left over from the last run
+  hud = HudState{};  // no enemy life bar left over from the last run
   resetInputLatches();
 }

@@ -1,3 +1,0 @@
-// The message window.
-#pragma once
-void showMessage(int kind, const char* text);
