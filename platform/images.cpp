@@ -38,9 +38,9 @@ bool sizeAllowed(int64_t w, int64_t h) {
   return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide;
 }
 
-// The size a PNG or BMP header claims is allowed (other formats are checked after decoding), and
-// no PNG chunk claims more bytes than the file holds: the decoder would read and checksum a
-// gigabyte of nothing for a 111-byte file.
+// The file is a PNG, BMP or JPEG; the size a PNG or BMP header claims is allowed (JPEG is checked
+// after decoding); and no PNG chunk claims more bytes than the file holds: the decoder would read
+// and checksum a gigabyte of nothing for a 111-byte file.
 bool headerAllowed(const std::string& host) {
   FILE* f = std::fopen(host.c_str(), "rb");
   if (!f) return false;
@@ -67,7 +67,9 @@ bool headerAllowed(const std::string& host) {
     const int64_t h = le32(22);
     return sizeAllowed(le32(18), h < 0 ? -h : h);  // a negative height is a top-down picture
   }
-  return true;
+  // JPEG is the only other kind a pack holds; anything else (SVG, TGA, XCF...) would only reach
+  // decoders we never need, some of which leak on damaged input.
+  return n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
 }
 
 // Reads a picture file into 0xAARRGGBB pixels. Fully transparent pixels become the colour key,
