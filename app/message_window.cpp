@@ -150,10 +150,11 @@ void showScriptMessage(const TextBuffer& path) {
   setInputLatches(1);
 }
 
-void showNotice(const char* text) {
+void showNotice(const char* text, plat::SoundHandle onShown) {
   openMessageWindow(kWindowNotice);
   if (text && *text) drawShadowText(320 - plat::textWidth(text) / 2, 230, text, 0);
   captureWholeScreen(core.screenCapture);
+  if (onShown != -1) playSe(onShown);
   if (!waitForDismissal()) return;
   freshSurface(core.screenCapture);
   closeMessageWindow(kWindowNotice);

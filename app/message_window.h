@@ -47,8 +47,8 @@ TextBuffer bossMessagePath(int32_t number);
 
 // Shows a script in window style 0 until decide or cancel; nothing when the file is missing.
 void showScriptMessage(const TextBuffer& path);
-// Shows one line in window style 1 until decide or cancel.
-void showNotice(const char* text);
+// Shows one line in window style 1 until decide or cancel; a sound given plays once it is shown.
+void showNotice(const char* text, plat::SoundHandle onShown = -1);
 
 enum QuestionCaller : int32_t { kAskFromField = 0, kAskFromMenu = 1 };
 constexpr int32_t kQuestionYesY = 234, kQuestionNoY = 258;

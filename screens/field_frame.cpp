@@ -11,14 +11,15 @@
 #include "enemies/spawning.h"
 #include "items/boxes.h"
 #include "items/pickups.h"
-#include "items/shop.h"
 #include "platform/platform.h"
 #include "player/damage.h"
 #include "player/player_draw.h"
 #include "player/player_update.h"
 #include "player/riding.h"
+#include "screens/doors.h"
 #include "screens/home.h"
 #include "screens/hud.h"
+#include "screens/shop_scene.h"
 #include "screens/shot_ring.h"
 #include "screens/status_window.h"
 #include "screens/title.h"
@@ -46,7 +47,7 @@ void dispatchFieldEvent() {
     case kActionSurfaceReturn: surfaceReturnPrompt(0); break;
     case kActionReturnCrystal: surfaceReturnPrompt(1); break;
     case kActionShop: openShop(); break;
-    case kActionMove: moveEvent(); break;
+    case kActionMove: moveEvent(0); break;
     case kActionHome: enterHome(); break;
     case kActionRecoverySave:
       recoveryEvent();
@@ -55,7 +56,7 @@ void dispatchFieldEvent() {
     case kActionLockedDoor:
       if (progress.keys >= 1) {
         progress.keys -= 1;
-        moveEvent();
+        moveEvent(0);
       } else {
         showMessage(kMessageNotice, 0, kDoorLocked);
         player.fieldAction = kActionNone;

@@ -11,6 +11,7 @@
 #include "app/transitions.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
+#include "screens/doors.h"
 #include "screens/hud.h"
 #include "screens/title.h"
 #include "state/progress.h"
@@ -182,32 +183,12 @@ void homeMenuFrame() {
   }
 }
 
-void returnHomeMove() {
-  player.fieldAction = kActionNone;
-  hud.enemyBarTimer = 0;
-  playSe(res.se_warp);
-  fadeWithHud(true);
-  if (!(progress.currentMapName == "Home_1-1")) {
-    progress.currentMapName.assign("Home_1-1");
-    changeMap(1);
-  }
-  progress.playerX = 51 * 32 - 16;
-  progress.playerY = 40 * 32;
-  player.playerXf = progress.playerX;
-  player.playerYf = progress.playerY;
-  player.airborne = 0;
-  player.velX = 0.0;
-  player.ridingObject = -1;
-  captureWholeScreen(core.screenCapture);
-  requestFade(kFadeNormal, 1);
-}
-
 void surfaceReturnPrompt(int skipQuestion) {
   player.fieldAction = kActionNone;
   setInputLatches(1);
   if (skipQuestion == 0 && !yesNoQuestion(cp932(kAskSurface).c_str(), kAskFromField)) return;
   if (core.scene == TitleMenu || core.quitRequested) return;
-  returnHomeMove();
+  moveEvent(1);
 }
 
 void savePrompt() {

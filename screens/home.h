@@ -19,5 +19,3 @@ void surfaceReturnPrompt(int skipQuestion);
 void savePrompt();
 // Saves into the current slot and says whether it worked.
 void saveWithNotice();
-// The move home: a white fade with the HUD, then Home_1-1 at column 51, row 40.
-void returnHomeMove();

@@ -17,6 +17,8 @@
 #include "screens/new_game.h"
 #include "screens/title.h"
 #include "screens/home.h"
+#include "screens/item_menu.h"
+#include "screens/shop_scene.h"
 #include "screens/opening.h"
 #include "state/progress.h"
 #include "world/area.h"
@@ -35,6 +37,8 @@ void installGameServices() {
   setSceneFunction(Field, fieldFrame);
   setSceneFunction(HomeMenu, homeMenuFrame);
   setSceneFunction(Opening, openingFrame);
+  setSceneFunction(ItemMenu, itemMenuFrame);
+  setSceneFunction(Shop, shopFrame);
   setReturnToTitle(returnToTitleScene);
   setRoomEnemyHooks(RoomEnemyHooks{loadEnemySet, placeEnemy});
   setDefeatDropHook(dropPickup);
