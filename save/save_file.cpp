@@ -81,12 +81,20 @@ void walkRecord(IO& io, GameProgress& g) {
   for (int32_t& v : g.itemFlags) io.flag(v);
 }
 
-}  // namespace
-
-TextBuffer savePath(int32_t slot) {
+TextBuffer slotFile(int32_t slot) {
   TextBuffer rel("\\save\\SaveData0");
   rel.append(std::to_string(slot).c_str()).append(".sav");
-  return dataPath(rel.c_str());
+  return rel;
+}
+}  // namespace
+
+// A read-only pack keeps its saves in the user's folder beside the settings; saves shipped in
+// such a pack are still read until the player saves over them.
+TextBuffer saveSlotPath(int32_t slot) {
+  const TextBuffer rel = slotFile(slot);
+  const TextBuffer path = savePath(rel.c_str());
+  if (!fileExists(path) && fileExists(dataPath(rel.c_str()))) return dataPath(rel.c_str());
+  return path;
 }
 
 std::string encodeProgress() {
@@ -147,18 +155,20 @@ int decodeProgress(const unsigned char* data, size_t size) {
 }
 
 int saveGame(int32_t slot) {
-  if (slot == kNoSaveSlot) return 0;
-  const TextBuffer path = savePath(slot);
+  // Only the three slots have files; a stray slot number would leave a file no title lists.
+  if (slot < kFirstSaveSlot || slot > kLastSaveSlot) return 0;
+  const TextBuffer path = savePath(slotFile(slot).c_str());
   const uint32_t now = plat::tickCount();
   progress.playTimeMs += now - playTimeMark;
   playTimeMark = plat::tickCount();
-  plat::makeDirectory(dataPath("\\save").c_str());
+  plat::makeDirectory(savePath("\\save").c_str());
   const std::string bytes = encodeProgress();
   return plat::writeFileAtomic(path.c_str(), bytes.data(), bytes.size()) == 0 ? 1 : 0;
 }
 
 int loadGame(int32_t slot) {
-  const TextBuffer path = savePath(slot);
+  if (slot < kFirstSaveSlot || slot > kLastSaveSlot) return 0;
+  const TextBuffer path = saveSlotPath(slot);
   const int fh = plat::openFile(path.c_str());
   if (fh == 0) return 0;
   // Never more than the longest file the layout allows, plus one byte to see that it is longer.

@@ -10,6 +10,8 @@
 #include "app/settings.h"
 #include "app/text_buffer.h"
 #include "platform/user_folders.h"
+#include "save/save_file.h"
+#include "state/progress.h"
 #include "test_app_support.h"
 
 namespace {
@@ -56,6 +58,24 @@ TEST_F(SaveFolder, AReadOnlyDataFolderWritesToTheUserFolderAndReadsItFirst) {
   settings.bgmVolume = 0;
   readConfig();
   EXPECT_EQ(settings.bgmVolume, 70);
+}
+
+TEST_F(SaveFolder, SavesFollowTheSettingsAndOnlyTheThreeSlotsHaveFiles) {
+  plat::detail::setFolderWritableHook(readOnly);
+  progress = GameProgress{};
+  progress.currentMapName.assign("Practice_1-1");
+  progress.coins = 321;
+  ASSERT_EQ(saveGame(2), 1);
+  EXPECT_TRUE(fs::exists(dir / "xdg" / "lumi" / "save" / "SaveData02.sav"));
+  EXPECT_FALSE(fs::exists(dir / "save" / "SaveData02.sav"));
+  progress.coins = 0;
+  ASSERT_EQ(loadGame(2), 1);
+  EXPECT_EQ(progress.coins, 321);
+  for (int32_t slot : {kNoSaveSlot, 0, 4, 10}) {
+    EXPECT_EQ(saveGame(slot), 0) << slot;
+    EXPECT_EQ(loadGame(slot), 0) << slot;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "xdg" / "lumi" / "save"), {}), 1);
 }
 
 }  // namespace
