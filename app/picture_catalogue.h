@@ -92,6 +92,11 @@ inline constexpr PictureGrid kPictureGrids[] = {
     {"bg_home01.png", 0, 1, 1, 640, 480},
     {"st_home_window01.png", 0, 1, 1, 608, 416},
     {"st_home_window02.png", 0, 1, 1, 608, 416},
+    // The shop: the room and its keeper (named by the shop scripts), the window's frame and body.
+    {"bg_shop01.png", 0, 1, 1, 640, 480},
+    {"chara_shop01.png", 0, 1, 1, 240, 320},
+    {"st_shop_window01.png", 0, 1, 1, 608, 416},
+    {"st_shop_window02.png", 0, 1, 1, 608, 416},
     // The opening's first page.
     {"bg_opening1-1.png", 0, 1, 1, 640, 480},
     {"bg_opening1-2.png", 0, 1, 1, 640, 480},

@@ -75,6 +75,7 @@ int generateHudArt(const PackPaths& p);
 int generateUiArt(const PackPaths& p);
 int generateMiscArt(const PackPaths& p);
 int generateFrontArt(const PackPaths& p);
+int generateShopArt(const PackPaths& p);
 
 // Icons shared by the HUD and the item pictures (drawn into a cell at (x, y)).
 void drawCoin(Canvas& c, int x, int y, int size, int phase);   // phase 0..5 spins

@@ -107,5 +107,6 @@ int generateArt(const PackPaths& p) {
   rc |= art::generateHudArt(p);
   rc |= art::generateUiArt(p);
   rc |= art::generateFrontArt(p);
+  rc |= art::generateShopArt(p);
   return rc;
 }

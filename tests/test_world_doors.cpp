@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/core.h"
+#include "items/shop.h"
 #include "world/switches.h"
 #include "screens/doors.h"
 #include "state/rule_names.h"
@@ -184,7 +185,7 @@ TEST_F(Doors, ARecoveryPointRefillsEvenWhenFull) {
 
 // Every door of the shipped rooms, as they stand once every edit has been made, has a script, and
 // it leads to a cell where a player stands in a shipped room, or to a room of the world plan that
-// is still to come.
+// is still to come. Every shop spot has a script that offers four goods in pictures that exist.
 TEST(ShippedDoors, EveryDoorLeadsSomewhere) {
   namespace fs = std::filesystem;
   resetWorld();
@@ -194,7 +195,7 @@ TEST(ShippedDoors, EveryDoorLeadsSomewhere) {
   for (const auto& e : fs::directory_iterator(fs::path(LUMI_SOURCE_DIR) / "content" / "rooms"))
     if (e.path().extension() == ".txt") rooms.push_back(e.path().stem().string());
   std::sort(rooms.begin(), rooms.end());
-  int doors = 0;
+  int doors = 0, shops = 0;
   for (const std::string& room : rooms) {
     startNewGame();
     std::fill(std::begin(progress.progressFlags), std::end(progress.progressFlags), 1);
@@ -227,10 +228,19 @@ TEST(ShippedDoors, EveryDoorLeadsSomewhere) {
           progress.currentMapName.assign(back.c_str());
           ASSERT_EQ(loadArea(), 0);
           for (int sw = 0; sw < 4; ++sw) applySwitchEdits(sw);
+        } else if (kind == kIconShop) {
+          ++shops;
+          ShopScript s;
+          ASSERT_EQ(readShopScript(iconScriptPath("[SHOP] ", room.c_str(), x, y), s), 1) << room << ": a shop without a script";
+          for (bool v : s.goodValid) EXPECT_TRUE(v) << room;
+          for (const char* pic : {s.background, s.keeper})
+            if (std::strcmp(pic, "-") != 0)
+              EXPECT_TRUE(fs::exists(fs::path(LUMI_PACK_DIR) / "data" / pic)) << pic;
         }
       }
   }
   EXPECT_GT(doors, 0);
+  EXPECT_GT(shops, 0);
 }
 
 }  // namespace
