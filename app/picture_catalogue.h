@@ -97,6 +97,13 @@ inline constexpr PictureGrid kPictureGrids[] = {
     {"chara_shop01.png", 0, 1, 1, 240, 320},
     {"st_shop_window01.png", 0, 1, 1, 608, 416},
     {"st_shop_window02.png", 0, 1, 1, 608, 416},
+    // The settings window: frame over body, 480x320 at (80, 80).
+    {"st_config_window.png", 2, 1, 2, 480, 320},
+    // The status window (the item menu's page) and the map window, drawn whole under what they show.
+    {"st_menu_window.png", 0, 1, 1, 640, 480},
+    {"st_map_window.png", 0, 1, 1, 640, 480},
+    // The records' background, also the ending's last page.
+    {"bg_score.png", 0, 1, 1, 640, 480},
     // The opening's first page.
     {"bg_opening1-1.png", 0, 1, 1, 640, 480},
     {"bg_opening1-2.png", 0, 1, 1, 640, 480},

@@ -97,8 +97,9 @@ void readConfig() {
   settings.noHardware3D = readInt(s, kKeyNoHardware3D, "0", f) == 1 ? 1 : 0;
 }
 
-void writeConfig() {
+int writeConfig() {
   TextBuffer path = savePath("\\save\\config.ini");
+  plat::makeDirectory(savePath("\\save").c_str());
   const ButtonMapping& m = input.mapping;
   const struct {
     const char* key;
@@ -118,11 +119,17 @@ void writeConfig() {
       {kKeyStatus, m.status},
       {kKeyNoHardware3D, settings.noHardware3D},
   };
-  for (const auto& e : entries) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(e.value));
-    plat::writeProfileString("Config", e.key, text, path.c_str());
+  // One replacement of the file: a failed or interrupted write leaves every old value in place.
+  constexpr int n = sizeof entries / sizeof entries[0];
+  char texts[n][16];
+  const char* keys[n];
+  const char* values[n];
+  for (int i = 0; i < n; ++i) {
+    std::snprintf(texts[i], sizeof texts[i], "%d", static_cast<int>(entries[i].value));
+    keys[i] = entries[i].key;
+    values[i] = texts[i];
   }
+  return plat::writeProfileStrings("Config", keys, values, n, path.c_str());
 }
 
 int volumeTo255(int v) { return v * 255 / 100; }

@@ -20,7 +20,8 @@ void forEachField(Settings& s, F&& f) {
 }
 
 void readConfig();        // fills settings and input.mapping from \save\config.ini (only if it exists)
-void writeConfig();       // writes all thirteen keys in order
+// Writes all thirteen keys in order, in one replacement of the file; 1 when written.
+int writeConfig();
 enum VolumeScope { kVolumeMenu = 0, kVolumeAll = 1 };
 void applyVolume(int v, VolumeScope scope);
 int volumeTo255(int v);   // v * 255 / 100

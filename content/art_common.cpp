@@ -260,4 +260,36 @@ Canvas fancyText(const char* s, int sx, int sy, int gap, uint32_t top, uint32_t 
   return t;
 }
 
+void drawWindowFrame(Canvas& c, int x, int y, int w, int h) {
+  const Pal trim{rgb(255, 240, 180), rgb(214, 170, 78), rgb(120, 80, 30)};
+  c.rect(x, y, w, h, kInk);
+  c.rect(x + 1, y + 1, w - 2, h - 2, trim.dk);
+  c.rect(x + 2, y + 2, w - 4, h - 4, trim.md);
+  c.fillRect(x + 3, y + 2, w - 6, 1, trim.lt);
+  c.rect(x + 3, y + 3, w - 6, h - 6, trim.dk);
+  c.rect(x + 4, y + 4, w - 8, h - 8, kInk);
+  for (int cx : {x + 1, x + w - 8})
+    for (int cy : {y + 1, y + h - 8}) {
+      c.fillRect(cx, cy, 7, 7, trim.dk);
+      c.fillRect(cx + 1, cy + 1, 5, 5, trim.md);
+      c.fillRect(cx + 2, cy + 2, 2, 2, trim.lt);
+    }
+}
+
+void drawWindowBody(Canvas& c, int x, int y, int w, int h) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      uint32_t col = mix(rgb(40, 56, 120), rgb(8, 10, 34), j * 256 / std::max(1, h));
+      if (((i + j) & 3) == 0 && hashNoise(x + i, y + j, 3) > 150) col = mix(col, rgb(70, 90, 160), 60);
+      c.set(x + i, y + j, col);
+    }
+  for (int k = 0; k < 3; ++k)
+    for (int m = 0; m < 3 - k; ++m) {
+      c.set(x + m, y + k, kKey);
+      c.set(x + w - 1 - m, y + k, kKey);
+      c.set(x + m, y + h - 1 - k, kKey);
+      c.set(x + w - 1 - m, y + h - 1 - k, kKey);
+    }
+}
+
 }  // namespace art

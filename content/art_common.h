@@ -68,6 +68,12 @@ struct Sheet {
 // A sheet cut by a catalogue grid.
 inline Sheet sheetFor(const PictureGrid& g, uint32_t fill = kKey) { return Sheet(g.w, g.h, g.columns, g.rows, fill); }
 
+// A window frame at (x, y), w x h: dark edge, gold trim with corner studs, inner shadow line; the
+// inside is left as it is. The body under it: deep blue lightening towards the top, a faint weave,
+// the corners rounded off to the key.
+void drawWindowFrame(Canvas& c, int x, int y, int w, int h);
+void drawWindowBody(Canvas& c, int x, int y, int w, int h);
+
 // Part generators, one per group of pictures.
 int generatePlayerArt(const PackPaths& p);
 int generateEffectArt(const PackPaths& p);
@@ -75,6 +81,7 @@ int generateHudArt(const PackPaths& p);
 int generateUiArt(const PackPaths& p);
 int generateMiscArt(const PackPaths& p);
 int generateFrontArt(const PackPaths& p);
+int generateWindowArt(const PackPaths& p);
 int generateShopArt(const PackPaths& p);
 
 // Icons shared by the HUD and the item pictures (drawn into a cell at (x, y)).

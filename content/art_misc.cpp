@@ -107,6 +107,7 @@ int generateArt(const PackPaths& p) {
   rc |= art::generateHudArt(p);
   rc |= art::generateUiArt(p);
   rc |= art::generateFrontArt(p);
+  rc |= art::generateWindowArt(p);
   rc |= art::generateShopArt(p);
   return rc;
 }

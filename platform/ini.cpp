@@ -142,42 +142,52 @@ int getProfileString(const char* section, const char* key, const char* def, char
   return copyOut(d.p, d.n, out, size);
 }
 
-int writeProfileString(const char* section, const char* key, const char* value, const char* path) {
-  if (!section || !path) return 0;
-  std::vector<std::string> lines;
-  bool crlf = true;
-  readLines(path, lines, crlf);
+namespace {
+
+// One key set (or removed, value null; a null key removes the section) in the lines of a file.
+void editLines(std::vector<std::string>& lines, const char* section, const char* key, const char* value) {
   size_t header = 0, end = 0;
   const bool found = findSection(lines, section, header, end);
   if (!key) {
-    // No key: the whole section goes.
     if (found) lines.erase(lines.begin() + long(header), lines.begin() + long(end));
-  } else {
-    const std::string entry = trimmed(key) + "=" + trimmed(value);
-    size_t at = lines.size();
-    bool replaced = false;
-    if (found) {
-      for (size_t i = header + 1; i < end; ++i) {
-        Line l = parse(lines[i]);
-        if (l.kind == Line::kKey && sameName(l.name, key)) {
-          if (value) lines[i] = std::string(l.name.p, l.name.n) + "=" + trimmed(value);  // the name keeps its spelling
-          else lines.erase(lines.begin() + long(i));  // no value: the key goes
-          replaced = true;
-          break;
-        }
-      }
-      // New keys go after the section's last non-blank line.
-      at = end;
-      while (at > header + 1 && trim(lines[at - 1].data(), lines[at - 1].size()).n == 0) --at;
-    }
-    if (!replaced && value) {
-      if (!found) {
-        lines.push_back("[" + trimmed(section) + "]");
-        at = lines.size();
-      }
-      lines.insert(lines.begin() + long(at), entry);
-    }
+    return;
   }
+  const std::string entry = trimmed(key) + "=" + trimmed(value);
+  size_t at = lines.size();
+  if (found) {
+    for (size_t i = header + 1; i < end; ++i) {
+      Line l = parse(lines[i]);
+      if (l.kind == Line::kKey && sameName(l.name, key)) {
+        if (value) lines[i] = std::string(l.name.p, l.name.n) + "=" + trimmed(value);  // the name keeps its spelling
+        else lines.erase(lines.begin() + long(i));  // no value: the key goes
+        return;
+      }
+    }
+    // New keys go after the section's last non-blank line.
+    at = end;
+    while (at > header + 1 && trim(lines[at - 1].data(), lines[at - 1].size()).n == 0) --at;
+  }
+  if (!value) return;
+  if (!found) {
+    lines.push_back("[" + trimmed(section) + "]");
+    at = lines.size();
+  }
+  lines.insert(lines.begin() + long(at), entry);
+}
+
+}  // namespace
+
+int writeProfileString(const char* section, const char* key, const char* value, const char* path) {
+  return writeProfileStrings(section, &key, &value, 1, path);
+}
+
+int writeProfileStrings(const char* section, const char* const* keys, const char* const* values, int n,
+                        const char* path) {
+  if (!section || !path || n < 0 || (n > 0 && (!keys || !values))) return 0;
+  std::vector<std::string> lines;
+  bool crlf = true;
+  readLines(path, lines, crlf);
+  for (int i = 0; i < n; ++i) editLines(lines, section, keys[i], values[i]);
   const char* eol = crlf ? "\r\n" : "\n";
   std::string text;
   for (const std::string& l : lines) text += l + eol;

@@ -132,6 +132,9 @@ int getProfileString(const char* section, const char* key, const char* def, char
                      const char* path);
 // Nonzero on success. A null value removes the key, a null key the whole section.
 int writeProfileString(const char* section, const char* key, const char* value, const char* path);
+// Several keys of one section in a single replacement of the file: all of them or none.
+int writeProfileStrings(const char* section, const char* const* keys, const char* const* values, int n,
+                        const char* path);
 
 // Program directory (the current directory stand-in) and the folder of the executable (UTF-8).
 std::string currentDirectory();

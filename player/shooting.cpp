@@ -141,6 +141,17 @@ void changeShotKind() {
   p.shotRequest = 0;
 }
 
+void selectShotKind(int kind) {
+  PlayerState& p = player;
+  if (kind < kShotGatling || kind > kShotGravity || progress.shotLevel[kind] == 0) kind = kShotGatling;
+  if (kind == p.shotKind) return;
+  p.shotKind = kind;
+  spawnEffect(kShotChangeEffect, 0, 0, 16);
+  playSe(res.se_change);
+  shotState.burstPosition = 0;
+  p.shotRequest = 0;
+}
+
 void decideFire() {
   PlayerState& p = player;
   const bool held = input.act.actShot != 0;

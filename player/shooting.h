@@ -27,6 +27,9 @@ double shotCost(int kind, int L);
 double randomEffectAngle();
 
 void changeShotKind();
+// The choice of the shot selection screen: a kind not learned yet gives the gatling shot; a
+// different kind is taken with the change effect and sound, and drops a pending shot.
+void selectShotKind(int kind);
 void decideFire();
 // Fires a kind 0..5, or leaves the press pending while the cooldown runs.
 void fireShot(int kind);

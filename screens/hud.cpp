@@ -20,7 +20,8 @@ void barPart(int x1, int y1, int x2, int y2, plat::ImageHandle h) {
   if (x2 > x1) plat::drawImageStretched(x1, y1, x2, y2, h, 1);
 }
 
-// Draws value padded with zeros to `digits` places; returns the x after the last digit.
+}  // namespace
+
 int drawDigits(int x, int y, int value, int digits, const plat::ImageHandle* font, int pitch) {
   if (value < 0) value = 0;
   char buf[16];
@@ -33,8 +34,6 @@ int drawDigits(int x, int y, int value, int digits, const plat::ImageHandle* fon
   for (int i = n - 1; i >= 0; --i, x += pitch) plat::drawImage(x, y, font[static_cast<int>(buf[i])], 1);
   return x;
 }
-
-}  // namespace
 
 void resetHud() { hud = HudState{}; }
 

@@ -1,6 +1,7 @@
 // The heads-up display.
 #pragma once
 #include <cstdint>
+#include "platform/platform.h"
 #include "state/hud_state.h"
 
 void resetHud();  // start values: field layout, no enemy life bar
@@ -9,3 +10,6 @@ void drawHud();
 // Runs right after each drawHud.
 void tickHud();
 void drawHudNumber(int field);
+// Draws value padded with zeros to `digits` places, cells of a digit font `pitch` apart; returns
+// the x after the last digit.
+int drawDigits(int x, int y, int value, int digits, const plat::ImageHandle* font, int pitch);

@@ -20,6 +20,9 @@
 #include "screens/item_menu.h"
 #include "screens/shop_scene.h"
 #include "screens/opening.h"
+#include "screens/records.h"
+#include "screens/shot_ring.h"
+#include "screens/whole_map.h"
 #include "state/progress.h"
 #include "world/area.h"
 
@@ -37,6 +40,9 @@ void installGameServices() {
   setSceneFunction(Field, fieldFrame);
   setSceneFunction(HomeMenu, homeMenuFrame);
   setSceneFunction(Opening, openingFrame);
+  setSceneFunction(ShotSelect, shotSelectFrame);
+  setSceneFunction(WholeMap, wholeMapFrame);
+  setSceneFunction(Records, recordsFrame);
   setSceneFunction(ItemMenu, itemMenuFrame);
   setSceneFunction(Shop, shopFrame);
   setReturnToTitle(returnToTitleScene);

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "player/sword.h"
 #include "save/save_file.h"
+#include "screens/config_screen.h"
 #include "screens/hud.h"
 #include "screens/new_game.h"
 #include "state/progress.h"
@@ -102,6 +103,8 @@ void releaseScenePictures() {
     h = -1;
   }
 }
+
+void renewMenuBackdrop() { freshSurface(title.menuBackdrop); }
 
 void returnToTitleScene() {
   TitleState& t = title;
@@ -308,6 +311,6 @@ void titleFrame() {
   const int32_t state = titleState();
   if (state == kTitleMenu) titleMenuStep();
   else if (state >= 1 && state <= 3) titleDialogStep();
-  else if (state == kTitleSettings) titleState() = kTitleMenu;  // the settings screen is not built yet
+  else if (state == kTitleSettings) configStep();
   if (title.sceneResult > 0) startPlay();
 }

@@ -49,3 +49,5 @@ void titleDialogStep();
 void startPlay();
 // Releases the five shared full-screen pictures.
 void releaseScenePictures();
+// The shared menu surface released and made anew (blank), as a menu scene leaves it.
+void renewMenuBackdrop();

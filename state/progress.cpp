@@ -1,6 +1,7 @@
 // The two player records.
 #include "state/progress.h"
 
+#include "platform/platform.h"
 #include "state/combat_state.h"
 
 GameProgress progress;
@@ -11,4 +12,10 @@ void resetPlayerRecords() {
   progress = GameProgress{};
   player = PlayerState{};
   resetCombatState();
+}
+
+void countPlayTime() {
+  const uint32_t now = plat::tickCount();
+  progress.playTimeMs += now - playTimeMark;
+  playTimeMark = now;
 }

@@ -171,6 +171,8 @@ extern GameProgress progress;
 extern PlayerState player;
 // The clock reading up to which playTimeMs has been counted (a save brings it up to date).
 extern uint32_t playTimeMark;
+// Adds the time since playTimeMark to playTimeMs and moves the mark to now, so no time counts twice.
+void countPlayTime();
 
 // Both records, and the combat records of the run, to their new-game values.
 void resetPlayerRecords();

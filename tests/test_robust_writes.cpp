@@ -1,5 +1,5 @@
-// Interrupted settings writes: a failure at any step of any key's replacement, or the process killed
-// at any moment, leaves config.ini whole: every key present, each with its old or its new value.
+// Interrupted settings writes: a failure at any step of the file's replacement, or the process killed
+// at any moment, leaves config.ini whole: every key present, all with their old or all their new values.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -64,19 +64,15 @@ class RobustWrites : public HeadlessApp {
   }
 };
 
-// Planned faults: plan[k] names the step of key k's replacement that fails (-1: none); fired[k]
-// says whether it did (a key whose file is short has fewer write steps).
+// A planned fault: the replacement fails at step `plan` (create, each 64-byte write, fsync, close or
+// rename; -1 or a step past the last: none); `fired` says whether it did.
 struct Planned {
-  static inline int plan[13], fired[13];
-  static inline int key = -1, step = 0;
+  static inline int plan = -1, fired = 0, step = 0, replacements = 0;
   static int hook(const char* what) {
-    if (std::strcmp(what, "create") == 0) {
-      ++key;
-      step = 0;
-    }
-    const bool fail = key >= 0 && key < 13 && plan[key] == step;
+    if (std::strcmp(what, "create") == 0) ++replacements;
+    const bool fail = step == plan;
     ++step;
-    if (fail) fired[key] = 1;
+    if (fail) fired = 1;
     return fail ? 1 : 0;
   }
 };
@@ -87,33 +83,26 @@ TEST_F(RobustWrites, AFailureAtEveryStepLeavesTheFileWhole) {
   plat::detail::setFileFaultHook(&Planned::hook);
   std::mt19937 rng(7);
   int interruptions = 0, damaged = 0;
-  for (int round = 1; interruptions < 1000; ++round) {
+  for (int round = 1; interruptions < 300; ++round) {
     const std::vector<int32_t> before = current();
     chooseSettings(round);
     const std::vector<int32_t> after = current();
-    // Most keys fail at some step (create, each 64-byte write, fsync, close or rename).
-    for (int k = 0; k < 13; ++k) {
-      Planned::plan[k] = std::uniform_int_distribution<int>(-3, 8)(rng);
-      Planned::fired[k] = 0;
-    }
-    Planned::key = -1;
-    writeConfig();
-    ASSERT_EQ(Planned::key, 12) << "every key's replacement starts";
+    Planned::plan = std::uniform_int_distribution<int>(-2, 10)(rng);
+    Planned::fired = Planned::step = Planned::replacements = 0;
+    const int written = writeConfig();
+    // All thirteen keys go in one replacement of the file, never key by key.
+    ASSERT_EQ(Planned::replacements, 1);
+    EXPECT_EQ(written, Planned::fired ? 0 : 1);
+    interruptions += Planned::fired;
     resetSettings();
     readConfig();
-    const std::vector<int32_t> got = current();
-    for (int k = 0; k < 13; ++k) {
-      interruptions += Planned::fired[k];
-      const int32_t want = Planned::fired[k] ? before[k] : after[k];
-      if (got[k] != want) {
-        ++damaged;
-        ADD_FAILURE() << "round " << round << ", key " << k << " failed at step " << Planned::plan[k] << ": holds "
-                      << got[k] << ", wanted " << want;
-      }
+    // A failed write leaves every old value, a whole one every new value.
+    if (current() != (Planned::fired ? before : after)) {
+      ++damaged;
+      ADD_FAILURE() << "round " << round << " failed at step " << Planned::plan;
     }
     expectWholeFile();  // the next round starts from what the file holds (read into the records above)
   }
-  EXPECT_GE(interruptions, 1000);
   EXPECT_EQ(damaged, 0);
 }
 
@@ -137,12 +126,15 @@ TEST_F(RobustWrites, AKilledWriterLeavesTheFileWhole) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    // Whatever the child had reached, each key holds a value some whole write gave it.
+    // Whatever the child had reached, the keys hold together what one whole write gave them.
     resetSettings();
     readConfig();
     const std::vector<int32_t> got = current();
-    bool ok = got[0] == 0 || got[0] == 1;
-    ok = ok && got[1] >= 0 && got[1] <= 100 && got[2] >= 0 && got[2] <= 2 && (got[12] == 0 || got[12] == 1);
+    bool ok = false;
+    for (int k = 0; k < 6060 && !ok; ++k) {  // 6060: every chooseSettings pattern repeats after it
+      chooseSettings(k);
+      ok = current() == got;
+    }
     std::ifstream in(ini, std::ios::binary);
     std::string line;
     int lines = 0;

@@ -1,0 +1,197 @@
+// The settings window: it opens over the title, edits the settings in place and writes them all at
+// once with its last row.
+#include "screens/config_screen.h"
+
+#include "app/input.h"
+#include "app/message_window.h"
+#include "app/resources.h"
+#include "app/settings.h"
+#include "platform/platform.h"
+#include "screens/title.h"
+
+namespace {
+
+// The window sits at (80, 80), 480 x 320; opening and closing stretch it from its centre.
+constexpr int kLeft = 80, kTop = 80, kRight = 560, kBottom = 400;
+constexpr int kLabelX = 152, kValueX = 344, kCursorX = 96, kFirstRowY = 96;
+
+// The button rows in order, as fields of the mapping.
+int32_t ButtonMapping::* const kButtonFields[9] = {
+    &ButtonMapping::decide, &ButtonMapping::cancel, &ButtonMapping::jump,
+    &ButtonMapping::shot,   &ButtonMapping::shotChange, &ButtonMapping::sword,
+    &ButtonMapping::dash,   &ButtonMapping::holdDown,   &ButtonMapping::status,
+};
+const char* const kButtonLabels[9] = {"決定", "キャンセル", "ジャンプ", "ショット", "ショットチェンジ",
+                                      "マジックソード", "ダッシュ", "下方向ホールド", "ステータス表示"};
+const char* const kMethodNames[3] = {"選択タイプ", "順送りタイプ", "初代タイプ"};
+
+std::string cp932(const char* utf8) { return plat::utf8ToCp932(utf8); }
+
+bool isButtonRow(int32_t row) { return row >= kConfigFirstButton && row <= kConfigLastButton; }
+
+void drawStretched(int k) {
+  drawWindowCells(kLeft + 15 * k, kTop + 10 * k, kRight - 15 * k, kBottom - 10 * k);
+}
+
+void loadConfigWindow() {
+  releaseWindowCells();
+  loadPicture(pictureGrid("st_config_window.png"), messageWindow.windowCells);
+}
+
+void drawRows() {
+  for (int32_t r = 0; r < kConfigRows; ++r) {
+    const int y = kFirstRowY + kConfigRowStep * r;
+    drawShadowText(kLabelX, y, configRowLabel(r).c_str(), 0);
+    drawShadowText(kValueX, y, configRowValue(r).c_str(), 0);
+  }
+}
+
+// The action of the row under the resting cursor.
+void rowAction(TitleState& t) {
+  const int32_t row = t.dialogChoice;
+  const ActionState& a = input.act;
+  if (row == kConfigScreenMode && a.actDecide) {
+    settings.windowed = settings.windowed == 1 ? 0 : 1;
+    playSe(res.se_ok);
+  } else if (row == kConfigVolume && (a.actDecide || a.actCancel)) {
+    if (a.actDecide) settings.bgmVolume = volumeStepUp(settings.bgmVolume);
+    if (a.actCancel) settings.bgmVolume = volumeStepDown(settings.bgmVolume);
+    applyVolume(settings.bgmVolume, kVolumeMenu);
+    playSe(res.se_ok);
+  } else if (row == kConfigShotMethod && a.actDecide) {
+    settings.shotChangeMethod = settings.shotChangeMethod >= 2 ? 0 : settings.shotChangeMethod + 1;
+    playSe(res.se_ok);
+  } else if (isButtonRow(row)) {
+    const int32_t b = highestHeldButton(input.padBits);
+    int32_t& field = input.mapping.*kButtonFields[row - kConfigFirstButton];
+    if (b >= 0 && b != field) {
+      field = b;
+      playSe(res.se_ok);
+    }
+  } else if (row == kConfigSave && a.actDecide) {
+    applyVolume(settings.bgmVolume, kVolumeAll);
+    playSe(res.se_ok);
+    t.sceneStep = 2;
+    // A settings file that cannot be written is said, not passed over: the player would otherwise
+    // find the old settings at the next start.
+    if (writeConfig() != 1) {
+      showNotice(cp932("設定の保存に失敗しました。").c_str());
+      loadConfigWindow();  // the notice used the window cells
+    }
+    playSe(res.se_windowclose);
+  }
+}
+
+void moveCursor(TitleState& t) {
+  if (input.padBits & kPadUp) {
+    if (t.dialogChoice == 0) {
+      t.dialogCursorTarget = kConfigCursorBottom;
+      t.dialogCursorStep = (kConfigCursorBottom - t.dialogCursorY) / 7;
+      t.dialogChoice = kConfigSave;
+    } else {
+      t.dialogCursorTarget = t.dialogCursorY - kConfigRowStep;
+      t.dialogCursorStep = -3;
+      t.dialogChoice -= 1;
+    }
+  } else if (input.padBits & kPadDown) {
+    if (t.dialogChoice == kConfigSave) {
+      t.dialogCursorTarget = kConfigCursorTop;
+      t.dialogCursorStep = (kConfigCursorTop - t.dialogCursorY) / 7;
+      t.dialogChoice = 0;
+    } else {
+      t.dialogCursorTarget = t.dialogCursorY + kConfigRowStep;
+      t.dialogCursorStep = 3;
+      t.dialogChoice += 1;
+    }
+  } else {
+    return;
+  }
+  playSe(res.se_select);
+  t.dialogCursorMoving = 1;
+  t.dialogCursorFrames = 0;
+}
+
+}  // namespace
+
+int32_t volumeStepUp(int32_t v) {
+  const int32_t next = v + (v >= 5 && v <= 94 ? 5 : 1);
+  return next > 100 ? 100 : next < 0 ? 0 : next;
+}
+
+int32_t volumeStepDown(int32_t v) {
+  const int32_t next = v - (v >= 6 && v <= 95 ? 5 : 1);
+  return next < 0 ? 0 : next > 100 ? 100 : next;
+}
+
+int32_t highestHeldButton(int32_t padBits) {
+  for (int32_t b = 9; b >= 0; --b)
+    if (padBits & (0x10 << b)) return b;
+  return -1;
+}
+
+std::string configRowLabel(int32_t row) {
+  if (row == kConfigScreenMode)
+    return cp932(settings.windowed == 1 ? "ウィンドウモード (再起動後適用)" : "フルスクリーンモード (再起動後適用)");
+  if (row == kConfigVolume) return cp932("BGMボリューム");
+  if (row == kConfigShotMethod) return cp932("ショット変更方法");
+  if (isButtonRow(row)) return cp932(kButtonLabels[row - kConfigFirstButton]);
+  if (row == kConfigSave) return cp932("設定保存");
+  return std::string();
+}
+
+std::string configRowValue(int32_t row) {
+  if (row == kConfigVolume) return std::to_string(settings.bgmVolume);
+  if (row == kConfigShotMethod) {
+    const int32_t m = settings.shotChangeMethod;
+    return m >= 0 && m <= 2 ? cp932(kMethodNames[m]) : std::string();
+  }
+  if (isButtonRow(row))
+    return std::to_string(input.mapping.*kButtonFields[row - kConfigFirstButton] + 1) + cp932("ボタン");
+  return std::string();
+}
+
+void configStep() {
+  TitleState& t = title;
+  switch (t.sceneStep) {
+    case 0:  // opening
+      if (t.sceneTimer == 0) {
+        loadConfigWindow();
+        playSe(res.se_ok);
+        playSe(res.se_windowopen);
+      }
+      drawStretched(15 - t.sceneTimer);
+      if (++t.sceneTimer > 15) {
+        t.sceneStep = 1;
+        t.sceneTimer = 0;
+        t.dialogCursorY = kConfigCursorTop;
+        t.dialogCursorFrames = 0;
+        t.dialogChoice = 0;  // the row
+        t.dialogCursorMoving = 0;
+        t.dialogConfirmed = 0;
+      }
+      break;
+    case 1:  // editing
+      drawStretched(0);
+      drawRows();
+      plat::drawImage(kCursorX, t.dialogCursorY, res.st_cursor1, 1);
+      if (t.dialogCursorMoving) {
+        t.dialogCursorY += t.dialogCursorStep;
+        if (++t.dialogCursorFrames > 7) {
+          t.dialogCursorMoving = 0;
+          t.dialogCursorY = t.dialogCursorTarget;
+        }
+        break;
+      }
+      rowAction(t);
+      if (t.sceneStep == 1) moveCursor(t);
+      break;
+    default:  // closing
+      drawStretched(t.sceneTimer);
+      if (++t.sceneTimer > 15) {
+        t.sceneStep = t.sceneTimer = t.sceneResult = 0;
+        titleState() = kTitleMenu;
+        releaseWindowCells();
+      }
+      break;
+  }
+}
