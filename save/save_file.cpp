@@ -158,9 +158,7 @@ int saveGame(int32_t slot) {
   // Only the three slots have files; a stray slot number would leave a file no title lists.
   if (slot < kFirstSaveSlot || slot > kLastSaveSlot) return 0;
   const TextBuffer path = savePath(slotFile(slot).c_str());
-  const uint32_t now = plat::tickCount();
-  progress.playTimeMs += now - playTimeMark;
-  playTimeMark = plat::tickCount();
+  countPlayTime();
   plat::makeDirectory(savePath("\\save").c_str());
   const std::string bytes = encodeProgress();
   return plat::writeFileAtomic(path.c_str(), bytes.data(), bytes.size()) == 0 ? 1 : 0;
