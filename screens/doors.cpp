@@ -8,6 +8,7 @@
 #include "app/transitions.h"
 #include "platform/platform.h"
 #include "screens/hud.h"
+#include "screens/records.h"
 #include "screens/title.h"
 #include "state/progress.h"
 #include "state/rule_names.h"
@@ -16,8 +17,6 @@
 #include "world/area_events.h"
 
 namespace {
-
-void (*recordsPreparation)() = nullptr;
 
 // The frozen field fades to black (or to white with the HUD over it).
 void fadeOut(int kind, bool whiteWithHud) {
@@ -41,7 +40,7 @@ void loadScenePicture(const char* relative) {
 void openRecords() {
   fadeOut(kFadeNormal, false);
   loadScenePicture("\\data\\bg_score.png");
-  if (recordsPreparation) recordsPreparation();
+  prepareRecords();
   captureWholeScreen(core.screenCapture);
   requestScene(Records, kFadeNormal, 1);
 }
@@ -59,8 +58,6 @@ void startEnding() {
 }
 
 }  // namespace
-
-void setRecordsPreparation(void (*prepare)()) { recordsPreparation = prepare; }
 
 void moveEvent(int returnHome) {
   player.fieldAction = kActionNone;

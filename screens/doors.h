@@ -5,5 +5,3 @@
 
 // fieldAction 6 and 9 call it with 0; the return to the surface with 1 (Home_1-1 at the home door).
 void moveEvent(int returnHome);
-// The records screen's lines are prepared by the records scene's own layer; start-up hands it here.
-void setRecordsPreparation(void (*prepare)());

@@ -14,6 +14,7 @@
 #include "items/shop.h"
 #include "world/switches.h"
 #include "screens/doors.h"
+#include "screens/records.h"
 #include "state/rule_names.h"
 #include "test_world_fixture.h"
 #include "world/area_events.h"
@@ -137,6 +138,7 @@ TEST_F(Doors, TheRecordsDoorComesBeforeTheEndingAndTheEndingBeforeAnyMove) {
   standAtDoor(53, 43);
   moveEvent(0);
   EXPECT_EQ(core.scene, Records);
+  EXPECT_GT(records.recordsTimeText.length(), 0) << "the records are prepared for the screen";
   EXPECT_EQ(progress.progressFlags[kProgressGameCleared], 0) << "the records door leaves the ending for later";
 
   core.scene = Field;
