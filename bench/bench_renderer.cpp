@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/blend_spans.h"
 #include "platform/platform.h"
 
 namespace {
@@ -48,6 +49,19 @@ void BM_FullScreenAlpha(benchmark::State& s) { fullScreen(s, plat::kBlendAlpha, 
 void BM_FullScreenAdditive(benchmark::State& s) { fullScreen(s, plat::kBlendAdd, 200, 1); }
 void BM_FullScreenSubtractive(benchmark::State& s) { fullScreen(s, plat::kBlendSub, 200, 1); }
 
+// The alpha blend through one path: 0 scalar, 1 SSE2, 2 AVX2 (the default picks the best there is).
+void BM_FullScreenAlphaByPath(benchmark::State& s) {
+  startHeadless();
+  const int best = plat::detail::blendPath();
+  if (!plat::detail::blendPathAvailable(int(s.range(0)))) {
+    s.SkipWithError("this processor lacks that path");
+    return;
+  }
+  plat::detail::setBlendPath(int(s.range(0)));
+  fullScreen(s, plat::kBlendAlpha, 128, 0);
+  plat::detail::setBlendPath(best);
+}
+
 void BM_SubtractiveMask480(benchmark::State& state) {
   startHeadless();
   const plat::ImageHandle mask = picture(480, 480);
@@ -89,6 +103,7 @@ void BM_CachedEdgedText(benchmark::State& state) {
 
 BENCHMARK(BM_FullScreenOpaque);
 BENCHMARK(BM_FullScreenAlpha);
+BENCHMARK(BM_FullScreenAlphaByPath)->DenseRange(0, 2);
 BENCHMARK(BM_FullScreenAdditive);
 BENCHMARK(BM_FullScreenSubtractive);
 BENCHMARK(BM_SubtractiveMask480);

@@ -27,6 +27,7 @@ struct DrawState {
   uint8_t mul[256];
   // d * param / 255 truncated toward zero for d in -255..255, indexed by d + 255 (alpha)
   int16_t diff[511];
+  int tablesFor = -1;  // the parameter the two tables were built for
 };
 DrawState& draw();
 void resetDraw();  // back buffer black, blending off, clip reset

@@ -1,9 +1,11 @@
 // Software renderer: the 640x480 back buffer, blending, picture draws and primitives.
-// Every inner loop is integer and inlined; a draw picks the loop made for its blend mode once per call.
+// Every draw clips first, then hands whole rows to the span loops of blend_spans.cpp: mirrored,
+// stretched and rotated rows are gathered into one row buffer first.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include "platform/internal.h"
+#include <unordered_map>
+#include "platform/blend_spans.h"
 
 namespace plat {
 namespace detail {
@@ -16,83 +18,38 @@ DrawState& draw() { return gDraw; }
 
 namespace {
 
-constexpr uint32_t kRgb = 0x00FFFFFF;
-
 void rebuildTables(DrawState& st) {
   const int a = st.blendParam;
   for (int v = 0; v < 256; ++v) st.mul[v] = uint8_t(v * a / 255);
   for (int d = -255; d <= 255; ++d) st.diff[d + 255] = int16_t(d * a / 255);  // truncates toward 0
+  st.tablesFor = a;
 }
 
 #define LUMI_INLINE inline __attribute__((always_inline))
 
-// One pixel of mode M: d is the back-buffer pixel, s the source colour.
-template <int M>
-LUMI_INLINE uint32_t blendPx(uint32_t d, uint32_t s, const DrawState& st) {
-  if constexpr (M == kBlendNone) {
-    return s & kRgb;
-  } else {
-    const int sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
-    const int dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
-    int r, g, b;
-    if constexpr (M == kBlendAlpha) {
-      r = dr + st.diff[sr - dr + 255];
-      g = dg + st.diff[sg - dg + 255];
-      b = db + st.diff[sb - db + 255];
-    } else if constexpr (M == kBlendAdd) {
-      r = std::min(255, dr + st.mul[sr]);
-      g = std::min(255, dg + st.mul[sg]);
-      b = std::min(255, db + st.mul[sb]);
-    } else {
-      r = std::max(0, dr - st.mul[sr]);
-      g = std::max(0, dg - st.mul[sg]);
-      b = std::max(0, db - st.mul[sb]);
-    }
-    return uint32_t(r << 16 | g << 8 | b);
-  }
-}
+// A row of gathered source pixels (mirrored, stretched, rotated or a fill colour) waiting for the
+// span loop.
+uint32_t gRow[kScreenW];
 
-template <int M, bool K>
-LUMI_INLINE void putPx(uint32_t* d, uint32_t s, const DrawState& st) {
-  if constexpr (K) {
-    if ((s & kRgb) == st.key) return;
-  }
-  *d = blendPx<M>(*d, s, st);
-}
-
-// n source pixels from s (stepping by step: +1, or -1 when mirrored) onto d.
-template <int M, bool K>
-void spanT(uint32_t* d, const uint32_t* s, int n, int step, const DrawState& st) {
-  if constexpr (M == kBlendNone && !K) {
-    if (step == 1) {
-      for (int i = 0; i < n; ++i) d[i] = s[i] & kRgb;
-      return;
-    }
-  }
-  for (int i = 0; i < n; ++i, s += step) putPx<M, K>(d + i, *s, st);
-}
-
-using SpanFn = void (*)(uint32_t*, const uint32_t*, int, int, const DrawState&);
-SpanFn spanFor(int mode, bool key) {
-  static constexpr SpanFn table[8] = {spanT<0, false>, spanT<0, true>, spanT<1, false>, spanT<1, true>,
-                                      spanT<2, false>, spanT<2, true>, spanT<3, false>, spanT<3, true>};
-  return table[mode * 2 + (key ? 1 : 0)];
-}
-
-template <int M>
-void fillSpanT(uint32_t* d, int n, uint32_t c, const DrawState& st) {
-  if constexpr (M == kBlendNone) {
+// n pixels of colour c onto d in the current mode.
+void fillSpan(uint32_t* d, int n, uint32_t c, const DrawState& st) {
+  if (st.blendMode == kBlendNone) {
     std::fill(d, d + n, c & kRgb);
-  } else {
-    for (int i = 0; i < n; ++i) d[i] = blendPx<M>(d[i], c, st);
+    return;
   }
+  if (n == 1) {
+    switch (st.blendMode) {
+      case kBlendAlpha: *d = blendPx<kBlendAlpha>(*d, c, st); return;
+      case kBlendAdd: *d = blendPx<kBlendAdd>(*d, c, st); return;
+      default: *d = blendPx<kBlendSub>(*d, c, st); return;
+    }
+  }
+  std::fill(gRow, gRow + n, c);
+  spanFn(st.blendMode, false)(d, gRow, n, st);
 }
 
 using FillFn = void (*)(uint32_t*, int, uint32_t, const DrawState&);
-FillFn fillFor(int mode) {
-  static constexpr FillFn table[4] = {fillSpanT<0>, fillSpanT<1>, fillSpanT<2>, fillSpanT<3>};
-  return table[mode];
-}
+FillFn fillFor(int) { return fillSpan; }
 
 // Copies a w x h block of img starting at (sx, sy) to (dx, dy); mirror reverses each row.
 void blitBlock(int dx, int dy, const Image& img, int sx, int sy, int w, int h, bool mirror, int trans) {
@@ -106,16 +63,21 @@ void blitBlock(int dx, int dy, const Image& img, int sx, int sy, int w, int h, b
   int x1 = std::max(dx, st.clipX1), x2 = std::min(dx + w, st.clipX2);
   int y1 = std::max(dy, st.clipY1), y2 = std::min(dy + h, st.clipY2);
   if (x1 >= x2 || y1 >= y2) return;
-  SpanFn span = spanFor(st.blendMode, trans != 0);
+  const SpanFn span = spanFn(st.blendMode, trans != 0);
   const int n = x2 - x1;
   for (int y = y1; y < y2; ++y) {
     const uint32_t* srow = img.px.data() + size_t(sy + y - dy) * img.w;
-    const uint32_t* s = mirror ? srow + sx + (w - 1 - (x1 - dx)) : srow + sx + (x1 - dx);
-    span(st.back + y * kScreenW + x1, s, n, mirror ? -1 : 1, st);
+    if (mirror) {
+      const uint32_t* s = srow + sx + (w - 1 - (x1 - dx));
+      for (int i = 0; i < n; ++i) gRow[i] = s[-i];
+      span(st.back + y * kScreenW + x1, gRow, n, st);
+    } else {
+      span(st.back + y * kScreenW + x1, srow + sx + (x1 - dx), n, st);
+    }
   }
 }
 
-template <int M, bool K>
+template <bool K>
 void stretchT(int x1, int y1, int dw, int dh, bool mx, bool my, const Image& img, const DrawState& st) {
   const int cx1 = std::max(x1, st.clipX1), cx2 = std::min(x1 + dw, st.clipX2);
   const int cy1 = std::max(y1, st.clipY1), cy2 = std::min(y1 + dh, st.clipY2);
@@ -127,56 +89,198 @@ void stretchT(int x1, int y1, int dw, int dh, bool mx, bool my, const Image& img
     int sx = int((int64_t(2 * i + 1) * img.w) / (int64_t(2) * dw));
     cols[x - cx1] = mx ? img.w - 1 - sx : sx;
   }
+  const SpanFn span = spanFn(st.blendMode, K);
   const int n = cx2 - cx1;
   for (int y = cy1; y < cy2; ++y) {
     int j = y - y1;
     int sy = int((int64_t(2 * j + 1) * img.h) / (int64_t(2) * dh));
     if (my) sy = img.h - 1 - sy;
     const uint32_t* srow = img.px.data() + size_t(sy) * img.w;
-    uint32_t* d = gDraw.back + y * kScreenW + cx1;
-    for (int i = 0; i < n; ++i) putPx<M, K>(d + i, srow[cols[i]], st);
+    for (int i = 0; i < n; ++i) gRow[i] = srow[cols[i]];
+    span(gDraw.back + y * kScreenW + cx1, gRow, n, st);
   }
 }
 
-template <int M, bool K>
+// Where each destination pixel of a rotated draw takes its colour from depends only on its offset
+// from the centre, the picture's size, the angle, the scale and the mirror, never on the pixels:
+// a map of source indices per row, kept for small pictures (bullets keep their angle for life).
+struct RotationKey {
+  int w, h, mirror;
+  int64_t fc, fs;
+  bool operator==(const RotationKey&) const = default;
+};
+
+struct RotationMap {
+  int r = 0;             // rows and columns run over offsets -r..r from the centre
+  int bx1 = 0, by1 = 0;  // offsets of the map's first column and row
+  int rows = 0, cols = 0;
+  std::vector<int32_t> first, count;  // per row: first offset column inside the picture, and how many
+  std::vector<uint32_t> index;        // per row, cols entries: source index of each column
+};
+
+int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
+  const int64_t q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// Narrows [lo, hi) to the steps i where 0 <= a + i * step < limit.
+void keepInside(int64_t a, int64_t step, int64_t limit, int& lo, int& hi) {
+  int64_t from = lo, to = hi;
+  if (step > 0) {
+    from = std::max(from, -floorDiv(a, step));
+    to = std::min(to, floorDiv(limit - 1 - a, step) + 1);
+  } else if (step < 0) {
+    from = std::max(from, -floorDiv(limit - 1 - a, -step));
+    to = std::min(to, floorDiv(a, -step) + 1);
+  } else if (a < 0 || a >= limit) {
+    to = from;
+  }
+  lo = int(std::min<int64_t>(from, hi));
+  hi = int(std::max<int64_t>(std::min<int64_t>(to, hi), lo));
+}
+
+// The inverse mapping in 16.16 fixed point: source = centre + R(-angle) / scale * (dest - centre).
+// For the row at offset oy and columns from offset ox, gives u and v at the first column; the
+// source pixel is (u >> 16, v >> 16), and each column adds fc to u and takes fs from v.
+void rowStart(const RotationKey& k, int ox, int oy, int64_t& u, int64_t& v) {
+  // Offsets of the destination pixel centre, in halves: (2x + 1 - 2cx) / 2.
+  const int64_t ry2 = 2 * int64_t(oy) + 1, rx2 = 2 * int64_t(ox) + 1;
+  u = (int64_t(k.w) << 15) + ((rx2 * k.fc + ry2 * k.fs) >> 1);
+  v = (int64_t(k.h) << 15) + ((ry2 * k.fc - rx2 * k.fs) >> 1);
+}
+
+// The columns of a row whose sample falls inside the picture: both coordinates move
+// monotonically along a row, so they form one interval [lo, hi) of [0, n).
+void insideColumns(const RotationKey& k, int64_t u, int64_t v, int n, int& lo, int& hi) {
+  lo = 0;
+  hi = n;
+  keepInside(u, k.fc, int64_t(k.w) << 16, lo, hi);
+  keepInside(v, -k.fs, int64_t(k.h) << 16, lo, hi);
+  if (hi < lo) hi = lo;
+}
+
+// Samples rows by1..by2 and columns bx1..bx2 (offsets from the centre) into source indices.
+void buildRotation(RotationMap& m, const RotationKey& k, int r, int bx1, int bx2, int by1, int by2) {
+  m.r = r;
+  m.bx1 = bx1;
+  m.by1 = by1;
+  m.cols = bx2 - bx1;
+  m.rows = by2 - by1;
+  m.first.assign(size_t(m.rows), 0);
+  m.count.assign(size_t(m.rows), 0);
+  m.index.resize(size_t(m.rows) * m.cols);
+  const int64_t w = k.w;
+  for (int j = 0; j < m.rows; ++j) {
+    int64_t u, v;
+    rowStart(k, bx1, by1 + j, u, v);
+    int lo, hi;
+    insideColumns(k, u, v, m.cols, lo, hi);
+    m.first[size_t(j)] = lo;
+    m.count[size_t(j)] = hi - lo;
+    u += lo * k.fc;
+    v -= lo * k.fs;
+    uint32_t* out = m.index.data() + size_t(j) * m.cols;
+    for (int i = lo; i < hi; ++i, u += k.fc, v -= k.fs) {
+      const int64_t su = u >> 16, sv = v >> 16;
+      out[i] = uint32_t(sv * w + (k.mirror ? w - 1 - su : su));
+    }
+  }
+}
+
+struct RotationKeyHash {
+  size_t operator()(const RotationKey& k) const {
+    uint64_t x = uint64_t(k.fc) * 0x9E3779B97F4A7C15ull ^ uint64_t(k.fs) * 0xC2B2AE3D27D4EB4Full;
+    x ^= (uint64_t(k.w) << 40) ^ (uint64_t(k.h) << 20) ^ uint64_t(k.mirror);
+    return size_t(x ^ (x >> 29));
+  }
+};
+
+constexpr int64_t kCachedMapMaxCells = 160 * 160;
+constexpr size_t kCacheMaxBytes = size_t(12) << 20;
+std::unordered_map<RotationKey, RotationMap, RotationKeyHash> gRotations;
+size_t gRotationBytes = 0;
+
+template <bool K>
 void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Image& img, const DrawState& st) {
   const double radius = std::sqrt(double(img.w) * img.w + double(img.h) * img.h) * 0.5 * scale;
   const int r = int(std::ceil(radius)) + 1;
   const int x1 = std::max(cx - r, st.clipX1), x2 = std::min(cx + r + 1, st.clipX2);
   const int y1 = std::max(cy - r, st.clipY1), y2 = std::min(cy + r + 1, st.clipY2);
   if (x1 >= x2 || y1 >= y2) return;
-  // Inverse mapping in 16.16 fixed point: source = centre + R(-angle) / scale * (dest - (cx, cy)).
   const double c = std::cos(angle) / scale, s = std::sin(angle) / scale;
-  const int64_t fc = std::llround(c * 65536.0), fs = std::llround(s * 65536.0);
-  const int64_t hw = int64_t(img.w) << 15, hh = int64_t(img.h) << 15;  // picture centre
-  const int64_t w = img.w, h = img.h;
-  for (int y = y1; y < y2; ++y) {
-    // Offsets of the destination pixel centre, in halves: (2x + 1 - 2cx) / 2.
-    const int64_t ry2 = 2 * int64_t(y - cy) + 1;
-    const int64_t rx2 = 2 * int64_t(x1 - cx) + 1;
-    int64_t u = hw + ((rx2 * fc + ry2 * fs) >> 1);
-    int64_t v = hh + ((ry2 * fc - rx2 * fs) >> 1);
-    uint32_t* d = gDraw.back + y * kScreenW;
-    for (int x = x1; x < x2; ++x, u += fc, v -= fs) {
-      const int64_t su = u >> 16, sv = v >> 16;
-      if (su < 0 || sv < 0 || su >= w || sv >= h) continue;
-      const int64_t col = mirror ? w - 1 - su : su;
-      putPx<M, K>(d + x, img.px[size_t(sv * w + col)], st);
+  const RotationKey key{img.w, img.h, mirror ? 1 : 0, std::llround(c * 65536.0), std::llround(s * 65536.0)};
+  // Unturned at full size the mapping is a plain copy whose centre pixel sits at (w+1)/2, (h+1)/2.
+  if (key.fc == 65536 && key.fs == 0) {
+    blitBlock(cx - (img.w + 1) / 2, cy - (img.h + 1) / 2, img, 0, 0, img.w, img.h, mirror, K ? 1 : 0);
+    return;
+  }
+  if (key.fs == 0 && key.fc > 0) {
+    // Unturned but scaled: the column depends on x alone and the row on y alone.
+    const int64_t hw = int64_t(img.w) << 15, hh = int64_t(img.h) << 15;
+    int cols[kScreenW];
+    int xa = x2, xb = x1;
+    for (int x = x1; x < x2; ++x) {
+      const int64_t su = (hw + (((2 * int64_t(x - cx) + 1) * key.fc) >> 1)) >> 16;
+      if (su < 0 || su >= img.w) continue;
+      xa = std::min(xa, x);
+      xb = x + 1;
+      cols[x - x1] = int(mirror ? img.w - 1 - su : su);
     }
+    if (xa >= xb) return;
+    const SpanFn span = spanFn(st.blendMode, K);
+    for (int y = y1; y < y2; ++y) {
+      const int64_t sv = (hh + (((2 * int64_t(y - cy) + 1) * key.fc) >> 1)) >> 16;
+      if (sv < 0 || sv >= img.h) continue;
+      const uint32_t* srow = img.px.data() + size_t(sv) * img.w;
+      for (int x = xa; x < xb; ++x) gRow[x - xa] = srow[cols[x - x1]];
+      span(gDraw.back + y * kScreenW + xa, gRow, xb - xa, st);
+    }
+    return;
+  }
+  const SpanFn span = spanFn(st.blendMode, K);
+  const uint32_t* px = img.px.data();
+  if (int64_t(2 * r + 1) * (2 * r + 1) > kCachedMapMaxCells) {
+    // Too large to keep: sampled row by row inside the clip area.
+    const int64_t w = img.w;
+    for (int y = y1; y < y2; ++y) {
+      int64_t u, v;
+      rowStart(key, x1 - cx, y - cy, u, v);
+      int lo, hi;
+      insideColumns(key, u, v, x2 - x1, lo, hi);
+      u += lo * key.fc;
+      v -= lo * key.fs;
+      for (int i = lo; i < hi; ++i, u += key.fc, v -= key.fs) {
+        const int64_t su = u >> 16, sv = v >> 16;
+        gRow[i - lo] = px[size_t(sv * w + (mirror ? w - 1 - su : su))];
+      }
+      if (hi > lo) span(gDraw.back + y * kScreenW + x1 + lo, gRow, hi - lo, st);
+    }
+    return;
+  }
+  auto it = gRotations.find(key);
+  if (it == gRotations.end()) {
+    if (gRotationBytes > kCacheMaxBytes) {
+      gRotations.clear();
+      gRotationBytes = 0;
+    }
+    it = gRotations.emplace(key, RotationMap{}).first;
+    buildRotation(it->second, key, r, -r, r + 1, -r, r + 1);
+    gRotationBytes += it->second.index.size() * 4 + size_t(it->second.rows) * 8 + 64;
+  }
+  const RotationMap* m = &it->second;
+  for (int y = y1; y < y2; ++y) {
+    const int j = y - cy - m->by1;
+    const int n0 = m->count[size_t(j)];
+    if (n0 == 0) continue;
+    const int f = m->first[size_t(j)];
+    const int xa = std::max(cx + m->bx1 + f, x1), xb = std::min(cx + m->bx1 + f + n0, x2);
+    if (xa >= xb) continue;
+    const uint32_t* idx = m->index.data() + size_t(j) * m->cols + (xa - cx - m->bx1);
+    const int n = xb - xa;
+    for (int i = 0; i < n; ++i) gRow[i] = px[idx[i]];
+    span(gDraw.back + y * kScreenW + xa, gRow, n, st);
   }
 }
-
-#define LUMI_DISPATCH(FN, MODE, KEY, ...)                  \
-  switch ((MODE) * 2 + ((KEY) ? 1 : 0)) {                  \
-    case 0: FN<0, false>(__VA_ARGS__); break;              \
-    case 1: FN<0, true>(__VA_ARGS__); break;               \
-    case 2: FN<1, false>(__VA_ARGS__); break;              \
-    case 3: FN<1, true>(__VA_ARGS__); break;               \
-    case 4: FN<2, false>(__VA_ARGS__); break;              \
-    case 5: FN<2, true>(__VA_ARGS__); break;               \
-    case 6: FN<3, false>(__VA_ARGS__); break;              \
-    default: FN<3, true>(__VA_ARGS__); break;              \
-  }
 
 // Horizontal run [x1, x2] on row y in the current colour and mode, clipped.
 LUMI_INLINE void hspan(int x1, int x2, int y, uint32_t c, FillFn fill, const DrawState& st) {
@@ -265,7 +369,7 @@ void setBlendMode(int mode, int param) {
   DrawState& st = gDraw;
   st.blendMode = (mode >= kBlendNone && mode <= kBlendSub) ? mode : kBlendNone;
   st.blendParam = std::clamp(param, 0, 255);
-  rebuildTables(st);
+  if (st.tablesFor != st.blendParam) rebuildTables(st);
 }
 
 void setClipArea(int x1, int y1, int x2, int y2) {
@@ -303,7 +407,8 @@ void drawImageStretched(int x1, int y1, int x2, int y2, ImageHandle h, int trans
   if (my) std::swap(y1, y2);
   if (int64_t(x2) - x1 > 1 << 20 || int64_t(y2) - y1 > 1 << 20) return;
   const DrawState& st = gDraw;
-  LUMI_DISPATCH(stretchT, st.blendMode, trans != 0, x1, y1, x2 - x1, y2 - y1, mx, my, *img, st);
+  if (trans) stretchT<true>(x1, y1, x2 - x1, y2 - y1, mx, my, *img, st);
+  else stretchT<false>(x1, y1, x2 - x1, y2 - y1, mx, my, *img, st);
 }
 
 void drawImageRotated(int cx, int cy, double scale, double angle, ImageHandle h, int trans, int mirror) {
@@ -311,7 +416,8 @@ void drawImageRotated(int cx, int cy, double scale, double angle, ImageHandle h,
   if (!img || img->w <= 0 || img->h <= 0) return;
   if (!(scale > 1.0 / 4096) || !(scale < 4096) || !std::isfinite(angle)) return;
   const DrawState& st = gDraw;
-  LUMI_DISPATCH(rotateT, st.blendMode, trans != 0, cx, cy, scale, angle, mirror != 0, *img, st);
+  if (trans) rotateT<true>(cx, cy, scale, angle, mirror != 0, *img, st);
+  else rotateT<false>(cx, cy, scale, angle, mirror != 0, *img, st);
 }
 
 void paintPixel(int x, int y, uint32_t c) { dot(x, y, c, fillFor(gDraw.blendMode), gDraw); }

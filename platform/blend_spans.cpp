@@ -1,0 +1,185 @@
+// Span loops of the four blend modes, with and without the colour key. The vector forms work on
+// 16-bit lanes: v * a / 255 for v * a <= 65025 is (v * a * 0x8081) >> 23 exactly, and the alpha
+// difference is divided as a magnitude with its sign put back, so it truncates toward zero as the
+// scalar tables do. A span's last few pixels go through the scalar form.
+#include "platform/blend_spans.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define LUMI_X86 1
+#endif
+
+namespace plat::detail {
+
+namespace {
+
+template <int M, bool K>
+void spanScalar(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
+  for (int i = 0; i < n; ++i) {
+    if constexpr (K) {
+      if ((s[i] & kRgb) == st.key) continue;
+    }
+    d[i] = blendPx<M>(d[i], s[i], st);
+  }
+}
+
+#ifdef LUMI_X86
+
+// ---- SSE2: four pixels at a time (the x86-64 baseline) ----
+
+inline __m128i mulDiv255(__m128i v16, __m128i a16) {
+  return _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(v16, a16), _mm_set1_epi16(int16_t(0x8081))), 7);
+}
+
+inline __m128i alphaHalf(__m128i d16, __m128i s16, __m128i a16) {
+  const __m128i diff = _mm_sub_epi16(s16, d16);
+  const __m128i neg = _mm_srai_epi16(diff, 15);
+  const __m128i mag = _mm_sub_epi16(_mm_xor_si128(diff, neg), neg);
+  const __m128i q = mulDiv255(mag, a16);
+  return _mm_add_epi16(d16, _mm_sub_epi16(_mm_xor_si128(q, neg), neg));
+}
+
+template <int M>
+inline __m128i blend4(__m128i d, __m128i s, __m128i a16) {
+  if constexpr (M == kBlendNone) {
+    return s;
+  } else {
+    const __m128i z = _mm_setzero_si128();
+    const __m128i sl = _mm_unpacklo_epi8(s, z), sh = _mm_unpackhi_epi8(s, z);
+    if constexpr (M == kBlendAlpha) {
+      const __m128i dl = _mm_unpacklo_epi8(d, z), dh = _mm_unpackhi_epi8(d, z);
+      return _mm_packus_epi16(alphaHalf(dl, sl, a16), alphaHalf(dh, sh, a16));
+    } else {
+      const __m128i m = _mm_packus_epi16(mulDiv255(sl, a16), mulDiv255(sh, a16));
+      return M == kBlendAdd ? _mm_adds_epu8(d, m) : _mm_subs_epu8(d, m);
+    }
+  }
+}
+
+template <int M, bool K>
+void spanSse2(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
+  const __m128i rgb = _mm_set1_epi32(int(kRgb)), key = _mm_set1_epi32(int(st.key));
+  const __m128i a16 = _mm_set1_epi16(int16_t(st.blendParam));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+    if constexpr (K) {
+      const __m128i keyed = _mm_cmpeq_epi32(_mm_and_si128(sv, rgb), key);
+      const int km = _mm_movemask_epi8(keyed);
+      if (km == 0xFFFF) continue;  // a fully transparent run
+      const __m128i dv = _mm_loadu_si128(dp);
+      const __m128i out = _mm_and_si128(blend4<M>(dv, sv, a16), rgb);
+      _mm_storeu_si128(dp, km == 0 ? out : _mm_or_si128(_mm_and_si128(keyed, dv), _mm_andnot_si128(keyed, out)));
+    } else if constexpr (M == kBlendNone) {
+      _mm_storeu_si128(dp, _mm_and_si128(sv, rgb));
+    } else {
+      _mm_storeu_si128(dp, _mm_and_si128(blend4<M>(_mm_loadu_si128(dp), sv, a16), rgb));
+    }
+  }
+  spanScalar<M, K>(d + i, s + i, n - i, st);
+}
+
+// ---- AVX2: eight pixels at a time, chosen at run time ----
+
+#define LUMI_AVX2 __attribute__((target("avx2")))
+
+LUMI_AVX2 inline __m256i mulDiv255x8(__m256i v16, __m256i a16) {
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_mullo_epi16(v16, a16), _mm256_set1_epi16(int16_t(0x8081))), 7);
+}
+
+LUMI_AVX2 inline __m256i alphaHalf8(__m256i d16, __m256i s16, __m256i a16) {
+  const __m256i diff = _mm256_sub_epi16(s16, d16);
+  const __m256i neg = _mm256_srai_epi16(diff, 15);
+  const __m256i mag = _mm256_sub_epi16(_mm256_xor_si256(diff, neg), neg);
+  const __m256i q = mulDiv255x8(mag, a16);
+  return _mm256_add_epi16(d16, _mm256_sub_epi16(_mm256_xor_si256(q, neg), neg));
+}
+
+// Unpacking and packing both stay inside each 128-bit lane, so the pixels come back in order.
+template <int M>
+LUMI_AVX2 inline __m256i blend8(__m256i d, __m256i s, __m256i a16) {
+  if constexpr (M == kBlendNone) {
+    return s;
+  } else {
+    const __m256i z = _mm256_setzero_si256();
+    const __m256i sl = _mm256_unpacklo_epi8(s, z), sh = _mm256_unpackhi_epi8(s, z);
+    if constexpr (M == kBlendAlpha) {
+      const __m256i dl = _mm256_unpacklo_epi8(d, z), dh = _mm256_unpackhi_epi8(d, z);
+      return _mm256_packus_epi16(alphaHalf8(dl, sl, a16), alphaHalf8(dh, sh, a16));
+    } else {
+      const __m256i m = _mm256_packus_epi16(mulDiv255x8(sl, a16), mulDiv255x8(sh, a16));
+      return M == kBlendAdd ? _mm256_adds_epu8(d, m) : _mm256_subs_epu8(d, m);
+    }
+  }
+}
+
+template <int M, bool K>
+LUMI_AVX2 void spanAvx2(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
+  const __m256i rgb = _mm256_set1_epi32(int(kRgb)), key = _mm256_set1_epi32(int(st.key));
+  const __m256i a16 = _mm256_set1_epi16(int16_t(st.blendParam));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+    if constexpr (K) {
+      const __m256i keyed = _mm256_cmpeq_epi32(_mm256_and_si256(sv, rgb), key);
+      const int km = _mm256_movemask_epi8(keyed);
+      if (km == -1) continue;  // a fully transparent run
+      const __m256i dv = _mm256_loadu_si256(dp);
+      const __m256i out = _mm256_and_si256(blend8<M>(dv, sv, a16), rgb);
+      _mm256_storeu_si256(dp, km == 0 ? out : _mm256_blendv_epi8(out, dv, keyed));
+    } else if constexpr (M == kBlendNone) {
+      _mm256_storeu_si256(dp, _mm256_and_si256(sv, rgb));
+    } else {
+      _mm256_storeu_si256(dp, _mm256_and_si256(blend8<M>(_mm256_loadu_si256(dp), sv, a16), rgb));
+    }
+  }
+  _mm256_zeroupper();  // the SSE tail would otherwise pay for the dirty upper halves
+  spanSse2<M, K>(d + i, s + i, n - i, st);
+}
+
+#endif  // LUMI_X86
+
+#define LUMI_SPAN_TABLE(FN)                                                                     \
+  { FN<0, false>, FN<0, true>, FN<1, false>, FN<1, true>, FN<2, false>, FN<2, true>, FN<3, false>, \
+    FN<3, true> }
+
+constexpr SpanFn kScalar[8] = LUMI_SPAN_TABLE(spanScalar);
+#ifdef LUMI_X86
+constexpr SpanFn kSse2[8] = LUMI_SPAN_TABLE(spanSse2);
+constexpr SpanFn kAvx2[8] = LUMI_SPAN_TABLE(spanAvx2);
+#endif
+
+int bestPath() {
+#ifdef LUMI_X86
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? kPathAvx2 : kPathSse2;
+#else
+  return kPathScalar;
+#endif
+}
+
+const int gBest = bestPath();
+int gPath = gBest;
+
+}  // namespace
+
+bool blendPathAvailable(int path) { return path >= kPathScalar && path <= gBest; }
+
+int blendPath() { return gPath; }
+
+void setBlendPath(int path) {
+  if (blendPathAvailable(path)) gPath = path;
+}
+
+SpanFn spanFn(int mode, bool key) {
+  const int i = mode * 2 + (key ? 1 : 0);
+#ifdef LUMI_X86
+  if (gPath == kPathAvx2) return kAvx2[i];
+  if (gPath == kPathSse2) return kSse2[i];
+#endif
+  return kScalar[i];
+}
+
+}  // namespace plat::detail

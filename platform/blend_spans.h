@@ -1,0 +1,48 @@
+// The blend loops on whole spans, in one scalar form and, on x86-64, SSE2 and AVX2 forms picked
+// once from the processor's features. Every form gives the scalar form's pixels bit for bit.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include "platform/internal.h"
+
+namespace plat::detail {
+
+constexpr uint32_t kRgb = 0x00FFFFFF;
+
+// One pixel of mode M: d is the back-buffer pixel, s the source colour.
+template <int M>
+inline __attribute__((always_inline)) uint32_t blendPx(uint32_t d, uint32_t s, const DrawState& st) {
+  if constexpr (M == kBlendNone) {
+    return s & kRgb;
+  } else {
+    const int sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
+    const int dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
+    int r, g, b;
+    if constexpr (M == kBlendAlpha) {
+      r = dr + st.diff[sr - dr + 255];
+      g = dg + st.diff[sg - dg + 255];
+      b = db + st.diff[sb - db + 255];
+    } else if constexpr (M == kBlendAdd) {
+      r = std::min(255, dr + st.mul[sr]);
+      g = std::min(255, dg + st.mul[sg]);
+      b = std::min(255, db + st.mul[sb]);
+    } else {
+      r = std::max(0, dr - st.mul[sr]);
+      g = std::max(0, dg - st.mul[sg]);
+      b = std::max(0, db - st.mul[sb]);
+    }
+    return uint32_t(r << 16 | g << 8 | b);
+  }
+}
+
+// n source pixels from s onto d in the current blend mode; with key, source pixels of the key
+// colour leave d as it was.
+using SpanFn = void (*)(uint32_t* d, const uint32_t* s, int n, const DrawState& st);
+
+enum BlendPath { kPathScalar = 0, kPathSse2 = 1, kPathAvx2 = 2, kPathCount = 3 };
+bool blendPathAvailable(int path);
+int blendPath();              // the path in use: the best available unless a test chose another
+void setBlendPath(int path);  // ignored when the path is not available here
+SpanFn spanFn(int mode, bool key);
+
+}  // namespace plat::detail
