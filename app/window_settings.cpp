@@ -14,6 +14,7 @@ namespace {
 
 const char* const kSection = "Window";
 int scaleMode = plat::kScaleWhole;
+bool modeChosen = false;  // the settings window saved a screen mode this session
 
 }  // namespace
 
@@ -43,9 +44,12 @@ void readWindowSettings() {
   if (full[0] == '0' || full[0] == '1') settings.windowed = full[0] == '1' ? 0 : 1;
 }
 
+void screenModeChosen() { modeChosen = true; }
+
 void writeWindowSettings() {
-  const plat::WindowPlacement p = plat::windowPlacement();
+  plat::WindowPlacement p = plat::windowPlacement();
   if (!p.known) return;
+  if (modeChosen) p.fullscreen = settings.windowed == 0 ? 1 : 0;
   char text[256];
   const int n = std::snprintf(text, sizeof text,
                               "[Window]\r\n"

@@ -7,3 +7,6 @@
 void readWindowSettings();
 // Writes the scaling mode and the window as it is now (nothing without a window).
 void writeWindowSettings();
+// The settings window has saved a screen mode for the next start: that is now the latest choice,
+// so the full-screen state written at the end follows it instead of the window as it is.
+void screenModeChosen();

@@ -6,6 +6,7 @@
 #include "app/message_window.h"
 #include "app/resources.h"
 #include "app/settings.h"
+#include "app/window_settings.h"
 #include "platform/platform.h"
 #include "screens/title.h"
 
@@ -24,6 +25,8 @@ int32_t ButtonMapping::* const kButtonFields[9] = {
 const char* const kButtonLabels[9] = {"決定", "キャンセル", "ジャンプ", "ショット", "ショットチェンジ",
                                       "マジックソード", "ダッシュ", "下方向ホールド", "ステータス表示"};
 const char* const kMethodNames[3] = {"選択タイプ", "順送りタイプ", "初代タイプ"};
+
+int32_t windowedAtOpen = 1;  // the screen mode as the window opened
 
 std::string cp932(const char* utf8) { return plat::utf8ToCp932(utf8); }
 
@@ -74,6 +77,8 @@ void rowAction(TitleState& t) {
     t.sceneStep = 2;
     // A settings file that cannot be written is said, not passed over: the player would otherwise
     // find the old settings at the next start.
+    // A screen mode changed here is the player's latest choice for the next start.
+    if (settings.windowed != windowedAtOpen) screenModeChosen();
     if (writeConfig() != 1) {
       showNotice(cp932("設定の保存に失敗しました。").c_str());
       loadConfigWindow();  // the notice used the window cells
@@ -155,6 +160,7 @@ void configStep() {
   switch (t.sceneStep) {
     case 0:  // opening
       if (t.sceneTimer == 0) {
+        windowedAtOpen = settings.windowed;
         loadConfigWindow();
         playSe(res.se_ok);
         playSe(res.se_windowopen);
