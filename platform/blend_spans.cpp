@@ -23,6 +23,18 @@ void spanScalar(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
   }
 }
 
+void turnedRowScalar(uint32_t* out, const uint32_t* px, int w, int64_t u, int64_t v, int64_t fu, int64_t fv,
+                     bool mirror, int n) {
+  for (int i = 0; i < n; ++i, u += fu, v -= fv) {
+    const int64_t su = u >> 16, sv = v >> 16;
+    out[i] = px[size_t(sv * w + (mirror ? w - 1 - su : su))];
+  }
+}
+
+void indexedRowScalar(uint32_t* out, const uint32_t* px, const uint32_t* index, int n) {
+  for (int i = 0; i < n; ++i) out[i] = px[index[i]];
+}
+
 #ifdef LUMI_X86
 
 // ---- SSE2: four pixels at a time (the x86-64 baseline) ----
@@ -139,6 +151,40 @@ LUMI_AVX2 void spanAvx2(uint32_t* d, const uint32_t* s, int n, const DrawState& 
   spanSse2<M, K>(d + i, s + i, n - i, st);
 }
 
+// Inside the picture u < w << 16 and v < h << 16, so 32-bit lanes hold them for pictures under
+// 32768 pixels a side; the last few pixels go through the scalar form.
+LUMI_AVX2 void turnedRowAvx2(uint32_t* out, const uint32_t* px, int w, int64_t u, int64_t v, int64_t fu, int64_t fv,
+                             bool mirror, int n) {
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(fu))));
+  __m256i vv = _mm256_sub_epi32(_mm256_set1_epi32(int32_t(v)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(fv))));
+  const __m256i du = _mm256_set1_epi32(int32_t(8 * fu)), dv = _mm256_set1_epi32(int32_t(8 * fv));
+  const __m256i wv = _mm256_set1_epi32(w), last = _mm256_set1_epi32(w - 1);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i su = _mm256_srai_epi32(uu, 16), sv = _mm256_srai_epi32(vv, 16);
+    const __m256i col = mirror ? _mm256_sub_epi32(last, su) : su;
+    const __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(sv, wv), col);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_i32gather_epi32(reinterpret_cast<const int*>(px), idx, 4));
+    uu = _mm256_add_epi32(uu, du);
+    vv = _mm256_sub_epi32(vv, dv);
+  }
+  _mm256_zeroupper();
+  turnedRowScalar(out + i, px, w, u + i * fu, v - i * fv, fu, fv, mirror, n - i);
+}
+
+LUMI_AVX2 void indexedRowAvx2(uint32_t* out, const uint32_t* px, const uint32_t* index, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i idx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_i32gather_epi32(reinterpret_cast<const int*>(px), idx, 4));
+  }
+  _mm256_zeroupper();
+  indexedRowScalar(out + i, px, index + i, n - i);
+}
+
 #endif  // LUMI_X86
 
 #define LUMI_SPAN_TABLE(FN)                                                                     \
@@ -180,6 +226,23 @@ SpanFn spanFn(int mode, bool key) {
   if (gPath == kPathSse2) return kSse2[i];
 #endif
   return kScalar[i];
+}
+
+TurnedRowFn turnedRowFn(int w, int h, int64_t fu, int64_t fv) {
+#ifdef LUMI_X86
+  constexpr int64_t kLane = int64_t(1) << 27;
+  if (gPath == kPathAvx2 && w < 32768 && h < 32768 && fu > -kLane && fu < kLane && fv > -kLane && fv < kLane)
+    return turnedRowAvx2;
+#endif
+  (void)w, (void)h, (void)fu, (void)fv;
+  return turnedRowScalar;
+}
+
+IndexedRowFn indexedRowFn() {
+#ifdef LUMI_X86
+  if (gPath == kPathAvx2) return indexedRowAvx2;
+#endif
+  return indexedRowScalar;
 }
 
 }  // namespace plat::detail

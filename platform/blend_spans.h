@@ -45,4 +45,14 @@ int blendPath();              // the path in use: the best available unless a te
 void setBlendPath(int path);  // ignored when the path is not available here
 SpanFn spanFn(int mode, bool key);
 
+// Gathers n source pixels of a turned row: pixel i is px[(v_i >> 16) * w + col(u_i >> 16)] with
+// u_i = u + i * fu, v_i = v - i * fv, col(c) = mirror ? w - 1 - c : c; every sample lies inside the
+// picture.
+using TurnedRowFn = void (*)(uint32_t* out, const uint32_t* px, int w, int64_t u, int64_t v, int64_t fu,
+                             int64_t fv, bool mirror, int n);
+TurnedRowFn turnedRowFn(int w, int h, int64_t fu, int64_t fv);
+// out[i] = px[index[i]] for i < n.
+using IndexedRowFn = void (*)(uint32_t* out, const uint32_t* px, const uint32_t* index, int n);
+IndexedRowFn indexedRowFn();
+
 }  // namespace plat::detail

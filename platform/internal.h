@@ -24,10 +24,9 @@ struct DrawState {
   uint32_t key = 0x00FF00;  // colour key, compared on the low 24 bits
   int clipX1 = 0, clipY1 = 0, clipX2 = kScreenW, clipY2 = kScreenH;
   // v * param / 255 for v in 0..255 (additive and subtractive)
-  uint8_t mul[256];
+  const uint8_t* mul = nullptr;
   // d * param / 255 truncated toward zero for d in -255..255, indexed by d + 255 (alpha)
-  int16_t diff[511];
-  int tablesFor = -1;  // the parameter the two tables were built for
+  const int16_t* diff = nullptr;
 };
 DrawState& draw();
 void resetDraw();  // back buffer black, blending off, clip reset

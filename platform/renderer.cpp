@@ -18,12 +18,27 @@ DrawState& draw() { return gDraw; }
 
 namespace {
 
+// The tables of each parameter, made the first time it is used: a frame switches between a few.
+struct BlendTables {
+  uint8_t mul[256];
+  int16_t diff[511];
+  bool made = false;
+};
+BlendTables gTables[256];
+
 void rebuildTables(DrawState& st) {
   const int a = st.blendParam;
-  for (int v = 0; v < 256; ++v) st.mul[v] = uint8_t(v * a / 255);
-  for (int d = -255; d <= 255; ++d) st.diff[d + 255] = int16_t(d * a / 255);  // truncates toward 0
-  st.tablesFor = a;
+  BlendTables& t = gTables[a];
+  if (!t.made) {
+    for (int v = 0; v < 256; ++v) t.mul[v] = uint8_t(v * a / 255);
+    for (int d = -255; d <= 255; ++d) t.diff[d + 255] = int16_t(d * a / 255);  // truncates toward 0
+    t.made = true;
+  }
+  st.mul = t.mul;
+  st.diff = t.diff;
 }
+// Blending works even before the library starts.
+const bool gTablesSet = (rebuildTables(gDraw), true);
 
 #define LUMI_INLINE inline __attribute__((always_inline))
 
@@ -83,20 +98,21 @@ void stretchT(int x1, int y1, int dw, int dh, bool mx, bool my, const Image& img
   const int cy1 = std::max(y1, st.clipY1), cy2 = std::min(y1 + dh, st.clipY2);
   if (cx1 >= cx2 || cy1 >= cy2) return;
   // Column map: the source column under the centre of each destination column.
-  int cols[kScreenW];
+  uint32_t cols[kScreenW];
   for (int x = cx1; x < cx2; ++x) {
     int i = x - x1;
     int sx = int((int64_t(2 * i + 1) * img.w) / (int64_t(2) * dw));
-    cols[x - cx1] = mx ? img.w - 1 - sx : sx;
+    cols[x - cx1] = uint32_t(mx ? img.w - 1 - sx : sx);
   }
   const SpanFn span = spanFn(st.blendMode, K);
+  const IndexedRowFn gather = indexedRowFn();
   const int n = cx2 - cx1;
   for (int y = cy1; y < cy2; ++y) {
     int j = y - y1;
     int sy = int((int64_t(2 * j + 1) * img.h) / (int64_t(2) * dh));
     if (my) sy = img.h - 1 - sy;
     const uint32_t* srow = img.px.data() + size_t(sy) * img.w;
-    for (int i = 0; i < n; ++i) gRow[i] = srow[cols[i]];
+    gather(gRow, srow, cols, n);
     span(gDraw.back + y * kScreenW + cx1, gRow, n, st);
   }
 }
@@ -217,22 +233,23 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
   if (key.fs == 0 && key.fc > 0) {
     // Unturned but scaled: the column depends on x alone and the row on y alone.
     const int64_t hw = int64_t(img.w) << 15, hh = int64_t(img.h) << 15;
-    int cols[kScreenW];
+    uint32_t cols[kScreenW];
     int xa = x2, xb = x1;
     for (int x = x1; x < x2; ++x) {
       const int64_t su = (hw + (((2 * int64_t(x - cx) + 1) * key.fc) >> 1)) >> 16;
       if (su < 0 || su >= img.w) continue;
       xa = std::min(xa, x);
       xb = x + 1;
-      cols[x - x1] = int(mirror ? img.w - 1 - su : su);
+      cols[x - x1] = uint32_t(mirror ? img.w - 1 - su : su);
     }
     if (xa >= xb) return;
     const SpanFn span = spanFn(st.blendMode, K);
+    const IndexedRowFn gather = indexedRowFn();
     for (int y = y1; y < y2; ++y) {
       const int64_t sv = (hh + (((2 * int64_t(y - cy) + 1) * key.fc) >> 1)) >> 16;
       if (sv < 0 || sv >= img.h) continue;
       const uint32_t* srow = img.px.data() + size_t(sv) * img.w;
-      for (int x = xa; x < xb; ++x) gRow[x - xa] = srow[cols[x - x1]];
+      gather(gRow, srow, cols + (xa - x1), xb - xa);
       span(gDraw.back + y * kScreenW + xa, gRow, xb - xa, st);
     }
     return;
@@ -241,19 +258,15 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
   const uint32_t* px = img.px.data();
   if (int64_t(2 * r + 1) * (2 * r + 1) > kCachedMapMaxCells) {
     // Too large to keep: sampled row by row inside the clip area.
-    const int64_t w = img.w;
+    const TurnedRowFn turned = turnedRowFn(img.w, img.h, key.fc, key.fs);
     for (int y = y1; y < y2; ++y) {
       int64_t u, v;
       rowStart(key, x1 - cx, y - cy, u, v);
       int lo, hi;
       insideColumns(key, u, v, x2 - x1, lo, hi);
-      u += lo * key.fc;
-      v -= lo * key.fs;
-      for (int i = lo; i < hi; ++i, u += key.fc, v -= key.fs) {
-        const int64_t su = u >> 16, sv = v >> 16;
-        gRow[i - lo] = px[size_t(sv * w + (mirror ? w - 1 - su : su))];
-      }
-      if (hi > lo) span(gDraw.back + y * kScreenW + x1 + lo, gRow, hi - lo, st);
+      if (hi <= lo) continue;
+      turned(gRow, px, img.w, u + lo * key.fc, v - lo * key.fs, key.fc, key.fs, mirror, hi - lo);
+      span(gDraw.back + y * kScreenW + x1 + lo, gRow, hi - lo, st);
     }
     return;
   }
@@ -268,6 +281,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
     gRotationBytes += it->second.index.size() * 4 + size_t(it->second.rows) * 8 + 64;
   }
   const RotationMap* m = &it->second;
+  const IndexedRowFn gather = indexedRowFn();
   for (int y = y1; y < y2; ++y) {
     const int j = y - cy - m->by1;
     const int n0 = m->count[size_t(j)];
@@ -277,7 +291,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
     if (xa >= xb) continue;
     const uint32_t* idx = m->index.data() + size_t(j) * m->cols + (xa - cx - m->bx1);
     const int n = xb - xa;
-    for (int i = 0; i < n; ++i) gRow[i] = px[idx[i]];
+    gather(gRow, px, idx, n);
     span(gDraw.back + y * kScreenW + xa, gRow, n, st);
   }
 }
@@ -369,7 +383,7 @@ void setBlendMode(int mode, int param) {
   DrawState& st = gDraw;
   st.blendMode = (mode >= kBlendNone && mode <= kBlendSub) ? mode : kBlendNone;
   st.blendParam = std::clamp(param, 0, 255);
-  if (st.tablesFor != st.blendParam) rebuildTables(st);
+  rebuildTables(st);
 }
 
 void setClipArea(int x1, int y1, int x2, int y2) {
