@@ -235,9 +235,11 @@ TEST(ShippedDoors, EveryDoorLeadsSomewhere) {
           ShopScript s;
           ASSERT_EQ(readShopScript(iconScriptPath("[SHOP] ", room.c_str(), x, y), s), 1) << room << ": a shop without a script";
           for (bool v : s.goodValid) EXPECT_TRUE(v) << room;
-          for (const char* pic : {s.background, s.keeper})
-            if (std::strcmp(pic, "-") != 0)
+          for (const char* pic : {s.background, s.keeper}) {
+            if (std::strcmp(pic, "-") != 0) {
               EXPECT_TRUE(fs::exists(fs::path(LUMI_PACK_DIR) / "data" / pic)) << pic;
+            }
+          }
         }
       }
   }
