@@ -110,11 +110,12 @@ TEST_F(Doors, WhatADoorDoesWithoutAUsableDestination) {
     const char* what;
     const char* script;  // nullptr: no script
     int wantX, wantY;
+    bool fades;
   } cases[] = {
-      {"no script: only the sound", nullptr, 288, 1264},
-      {"a bad line: as without a script", "Nowhere_1-1\nfive\n12\n", 288, 1264},
-      {"a room without a map file: the script's cell here", "Nowhere_1-1\n30\n12\n", 30 * 32 - 16, 12 * 32},
-      {"...unless that cell is in a wall: the player stays", "Nowhere_1-1\n30\n45\n", 288, 1264},
+      {"no script: only the sound", nullptr, 288, 1264, false},
+      {"a bad line: as without a script", "Nowhere_1-1\nfive\n12\n", 288, 1264, false},
+      {"a room without a map file: the script's cell here", "Nowhere_1-1\n30\n12\n", 30 * 32 - 16, 12 * 32, true},
+      {"...unless that cell is in a wall: the player stays", "Nowhere_1-1\n30\n45\n", 288, 1264, true},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(load("Home_1-1"), 0);
@@ -126,6 +127,7 @@ TEST_F(Doors, WhatADoorDoesWithoutAUsableDestination) {
     EXPECT_STREQ(progress.currentMapName.c_str(), "Home_1-1") << c.what;
     EXPECT_EQ(progress.playerX, c.wantX) << c.what;
     EXPECT_EQ(progress.playerY, c.wantY) << c.what;
+    EXPECT_EQ(core.transitionRequest != 0, c.fades) << c.what;
   }
 }
 
