@@ -10,6 +10,7 @@
 # own map folder, beside the pack's rooms.
 set -euo pipefail
 lumi=$1 pack=$2 case=$3 mode=${4:-check}
+pack=$(cd "$pack" && pwd)  # the run's links point into the pack, so they need its absolute path
 lumi_map=${5:-$(dirname "$lumi")/lumi-map}
 name=$(basename "$case")
 run=$(mktemp -d "${TMPDIR:-/tmp}/lumi_golden_${name}_XXXXXX")
