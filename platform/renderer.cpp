@@ -131,7 +131,8 @@ struct RotationMap {
   int bx1 = 0, by1 = 0;  // offsets of the map's first column and row
   int rows = 0, cols = 0;
   std::vector<int32_t> first, count;  // per row: first offset column inside the picture, and how many
-  std::vector<uint32_t> index;        // per row, cols entries: source index of each column
+  std::vector<uint32_t> start;        // per row: where its source indices begin in index
+  std::vector<uint32_t> index;        // source index of each column inside the picture, row by row
 };
 
 int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
@@ -184,7 +185,8 @@ void buildRotation(RotationMap& m, const RotationKey& k, int r, int bx1, int bx2
   m.rows = by2 - by1;
   m.first.assign(size_t(m.rows), 0);
   m.count.assign(size_t(m.rows), 0);
-  m.index.resize(size_t(m.rows) * m.cols);
+  m.start.assign(size_t(m.rows), 0);
+  m.index.clear();
   const int64_t w = k.w;
   for (int j = 0; j < m.rows; ++j) {
     int64_t u, v;
@@ -193,14 +195,15 @@ void buildRotation(RotationMap& m, const RotationKey& k, int r, int bx1, int bx2
     insideColumns(k, u, v, m.cols, lo, hi);
     m.first[size_t(j)] = lo;
     m.count[size_t(j)] = hi - lo;
+    m.start[size_t(j)] = uint32_t(m.index.size());
     u += lo * k.fc;
     v -= lo * k.fs;
-    uint32_t* out = m.index.data() + size_t(j) * m.cols;
     for (int i = lo; i < hi; ++i, u += k.fc, v -= k.fs) {
       const int64_t su = u >> 16, sv = v >> 16;
-      out[i] = uint32_t(sv * w + (k.mirror ? w - 1 - su : su));
+      m.index.push_back(uint32_t(sv * w + (k.mirror ? w - 1 - su : su)));
     }
   }
+  m.index.shrink_to_fit();
 }
 
 struct RotationKeyHash {
@@ -278,7 +281,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
     }
     it = gRotations.emplace(key, RotationMap{}).first;
     buildRotation(it->second, key, r, -r, r + 1, -r, r + 1);
-    gRotationBytes += it->second.index.size() * 4 + size_t(it->second.rows) * 8 + 64;
+    gRotationBytes += it->second.index.size() * 4 + size_t(it->second.rows) * 12 + 64;
   }
   const RotationMap* m = &it->second;
   const IndexedRowFn gather = indexedRowFn();
@@ -289,7 +292,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
     const int f = m->first[size_t(j)];
     const int xa = std::max(cx + m->bx1 + f, x1), xb = std::min(cx + m->bx1 + f + n0, x2);
     if (xa >= xb) continue;
-    const uint32_t* idx = m->index.data() + size_t(j) * m->cols + (xa - cx - m->bx1);
+    const uint32_t* idx = m->index.data() + m->start[size_t(j)] + (xa - (cx + m->bx1 + f));
     const int n = xb - xa;
     gather(gRow, px, idx, n);
     span(gDraw.back + y * kScreenW + xa, gRow, n, st);
