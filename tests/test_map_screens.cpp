@@ -265,6 +265,11 @@ TEST_F(MapScreens, TheGridIsHeldInTheViewOrCentred) {
   }
 }
 
+TEST_F(MapScreens, TheMapWindowNamesThePlace) {
+  EXPECT_EQ(mapWindowPlace(cp932("つながりの迷宮").c_str(), "Main_2-3"), cp932("現在地：つながりの迷宮 2-3"));
+  EXPECT_EQ(mapWindowPlace(cp932("地上").c_str(), "Home_1-2"), cp932("現在地：地上 1-2"));
+}
+
 // ---- Records ----
 
 TEST_F(MapScreens, RecordLines) {
