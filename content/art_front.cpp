@@ -11,46 +11,12 @@ namespace {
 const uint32_t kNavy = rgb(18, 24, 64), kNavyDeep = rgb(8, 10, 34);
 const Pal kTrim{rgb(255, 240, 180), rgb(214, 170, 78), rgb(120, 80, 30)};
 
-// A window frame: dark edge, gold trim with corner studs, inner shadow line; the inside stays key.
-void frame(Canvas& c, int x, int y, int w, int h) {
-  c.rect(x, y, w, h, kInk);
-  c.rect(x + 1, y + 1, w - 2, h - 2, kTrim.dk);
-  c.rect(x + 2, y + 2, w - 4, h - 4, kTrim.md);
-  c.fillRect(x + 3, y + 2, w - 6, 1, kTrim.lt);
-  c.rect(x + 3, y + 3, w - 6, h - 6, kTrim.dk);
-  c.rect(x + 4, y + 4, w - 8, h - 8, kInk);
-  for (int cx : {x + 1, x + w - 8})
-    for (int cy : {y + 1, y + h - 8}) {
-      c.fillRect(cx, cy, 7, 7, kTrim.dk);
-      c.fillRect(cx + 1, cy + 1, 5, 5, kTrim.md);
-      c.fillRect(cx + 2, cy + 2, 2, 2, kTrim.lt);
-    }
-}
-
-// The body under a frame: a deep blue that lightens towards the top, with a faint weave.
-void body(Canvas& c, int x, int y, int w, int h) {
-  for (int j = 0; j < h; ++j)
-    for (int i = 0; i < w; ++i) {
-      uint32_t col = mix(rgb(40, 56, 120), kNavyDeep, j * 256 / std::max(1, h));
-      if (((i + j) & 3) == 0 && hashNoise(x + i, y + j, 3) > 150) col = mix(col, rgb(70, 90, 160), 60);
-      c.set(x + i, y + j, col);
-    }
-  // Round off the corners so the key shows there.
-  for (int k = 0; k < 3; ++k)
-    for (int m = 0; m < 3 - k; ++m) {
-      c.set(x + m, y + k, kKey);
-      c.set(x + w - 1 - m, y + k, kKey);
-      c.set(x + m, y + h - 1 - k, kKey);
-      c.set(x + w - 1 - m, y + h - 1 - k, kKey);
-    }
-}
-
 // Message window sheet: cell 0 the frame, cell 1 the body (1 column, 2 rows).
 Canvas messageWindow(const PictureGrid& g) {
   Sheet s = sheetFor(g);
   Canvas f(g.w, g.h, kKey), b(g.w, g.h, kKey);
-  frame(f, 0, 0, g.w, g.h);
-  body(b, 1, 1, g.w - 2, g.h - 2);
+  drawWindowFrame(f, 0, 0, g.w, g.h);
+  drawWindowBody(b, 1, 1, g.w - 2, g.h - 2);
   s.put(0, f);
   s.put(1, b);
   return s.c;
@@ -176,13 +142,13 @@ Canvas titleLogo() {
 
 Canvas windowFrame(int w, int h) {
   Canvas c(w, h, kKey);
-  frame(c, 0, 0, w, h);
+  drawWindowFrame(c, 0, 0, w, h);
   return c;
 }
 
 Canvas windowBody(int w, int h) {
   Canvas c(w, h, kKey);
-  body(c, 1, 1, w - 2, h - 2);
+  drawWindowBody(c, 1, 1, w - 2, h - 2);
   return c;
 }
 
@@ -196,8 +162,8 @@ const Panel kHomePanels[] = {{0, 0, 608, 40}, {92, 98, 320, 168}, {0, 320, 608, 
 Canvas homeWindow(bool bodyCell) {
   Canvas c(608, 416, kKey);
   for (const Panel& p : kHomePanels) {
-    if (bodyCell) body(c, p.x + 1, p.y + 1, p.w - 2, p.h - 2);
-    else frame(c, p.x, p.y, p.w, p.h);
+    if (bodyCell) drawWindowBody(c, p.x + 1, p.y + 1, p.w - 2, p.h - 2);
+    else drawWindowFrame(c, p.x, p.y, p.w, p.h);
   }
   return c;
 }
