@@ -104,9 +104,27 @@ inline constexpr PictureGrid kPictureGrids[] = {
     {"st_map_window.png", 0, 1, 1, 640, 480},
     // The records' background, also the ending's last page.
     {"bg_score.png", 0, 1, 1, 640, 480},
-    // The opening's first page.
+    // The opening: six pages of two pictures each; the ending's eight pictures.
     {"bg_opening1-1.png", 0, 1, 1, 640, 480},
     {"bg_opening1-2.png", 0, 1, 1, 640, 480},
+    {"bg_opening2-1.png", 0, 1, 1, 640, 480},
+    {"bg_opening2-2.png", 0, 1, 1, 640, 480},
+    {"bg_opening3-1.png", 0, 1, 1, 640, 480},
+    {"bg_opening3-2.png", 0, 1, 1, 640, 480},
+    {"bg_opening4-1.png", 0, 1, 1, 640, 480},
+    {"bg_opening4-2.png", 0, 1, 1, 640, 480},
+    {"bg_opening5-1.png", 0, 1, 1, 640, 480},
+    {"bg_opening5-2.png", 0, 1, 1, 640, 480},
+    {"bg_opening6-1.png", 0, 1, 1, 640, 480},
+    {"bg_opening6-2.png", 0, 1, 1, 640, 480},
+    {"bg_ending_01.png", 0, 1, 1, 640, 480},
+    {"bg_ending_02.png", 0, 1, 1, 640, 480},
+    {"bg_ending_03.png", 0, 1, 1, 640, 480},
+    {"bg_ending_04.png", 0, 1, 1, 640, 480},
+    {"bg_ending_05.png", 0, 1, 1, 640, 480},
+    {"bg_ending_06.png", 0, 1, 1, 640, 480},
+    {"bg_ending_07.png", 0, 1, 1, 640, 480},
+    {"bg_ending_08.png", 0, 1, 1, 640, 480},
 };
 
 // The low charge levels' glow: ef_charge1's animation as 64x64 cells in its top left.

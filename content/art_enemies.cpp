@@ -50,6 +50,19 @@ bool knownKind(const std::string& kind) {
   return false;
 }
 
+StripSpec stripSpecOf(int kindIndex, int variant) {
+  const EnemyKind& kind = kEnemyKinds[kindIndex];
+  StripSpec s;
+  s.kind = kind.name;
+  s.word = kind.colours[variant];
+  s.cells = kind.cells;
+  s.cellW = kind.cellW;
+  s.cellH = kind.cellH;
+  s.body = {kind.body.left, kind.body.top, kind.body.right, kind.body.bottom};
+  s.weak = {kind.weak.left, kind.weak.top, kind.weak.right, kind.weak.bottom};
+  return s;
+}
+
 Canvas drawStrip(const StripSpec& s) {
   Canvas strip(s.cells * s.cellW, s.cellH, kKey);
   const KindArt* art = nullptr;
@@ -92,15 +105,7 @@ int generateEnemyArt(const PackPaths& p) {
       if (!kind.colours[v]) continue;
       std::string stem = enemyPictureStem(i, v);
       if (stem.empty() || !done.insert(stem).second) continue;
-      art::foe::StripSpec s;
-      s.kind = kind.name;
-      s.word = kind.colours[v];
-      s.cells = kind.cells;
-      s.cellW = kind.cellW;
-      s.cellH = kind.cellH;
-      s.body = {kind.body.left, kind.body.top, kind.body.right, kind.body.bottom};
-      s.weak = {kind.weak.left, kind.weak.top, kind.weak.right, kind.weak.bottom};
-      rc |= art::save(p, art::foe::drawStrip(s), stem + ".png");
+      rc |= art::save(p, art::foe::drawStrip(art::foe::stripSpecOf(i, v)), stem + ".png");
     }
   }
   return rc;

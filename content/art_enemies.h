@@ -86,6 +86,8 @@ struct StripSpec {
   int cells = 1, cellW = 32, cellH = 32;
   Box body, weak;
 };
+// The spec of a kind's picture in one of its variants, from the game's enemy type table.
+StripSpec stripSpecOf(int kindIndex, int variant);
 // The strip's cells side by side; an unknown kind gives an empty (all key) strip.
 Canvas drawStrip(const StripSpec& s);
 bool knownKind(const std::string& kind);

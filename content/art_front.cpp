@@ -1,8 +1,9 @@
 // Front-end pictures: the message windows, the title (two scrolling layers, logo, menu window),
-// the home and its menu window, and the opening's first page.
+// the home and its menu window; the story pictures are drawn in art_story.cpp.
 #include <algorithm>
 #include <cmath>
 #include "content/art_common.h"
+#include "content/art_story.h"
 #include "platform/platform.h"
 
 namespace art {
@@ -224,27 +225,11 @@ Canvas homeRoom() {
   return c;
 }
 
-// The opening's first page: the hillside home under a falling star (then the star lands).
-Canvas openingPage(int part) {
-  Canvas c = titleFar();
-  const Canvas near = titleNear();
-  c.blit(near, 0, 0);
-  // The house on the ridge.
-  const Pal wall{rgb(220, 200, 160), rgb(190, 164, 120), rgb(130, 104, 80)};
-  c.fillRect(280, 352, 80, 52, wall.md);
-  double rx[] = {270, 320, 370}, ry[] = {354, 316, 354};
-  c.fillPoly(rx, ry, 3, rgb(150, 60, 50));
-  c.fillRect(312, 378, 16, 26, rgb(90, 56, 30));
-  c.fillRect(290, 366, 14, 12, rgb(255, 220, 120));
-  const double sx = part == 1 ? 200 : 330, sy = part == 1 ? 60 : 300;
-  glowLine(c, sx + 160, sy - 90, sx, sy, 3, rgb(200, 220, 255), 200);
-  glowDisc(c, sx, sy, part == 1 ? 16 : 40, rgb(255, 240, 190), 256);
-  glowDisc(c, sx, sy, 6, 0xFFFFFF, 256);
-  for (auto& p : c.px) if (p == kKey) p = 0x00FE00;
-  return c;
-}
-
 }  // namespace
+
+Canvas titleFarLayer() { return titleFar(); }
+Canvas titleNearLayer() { return titleNear(); }
+Canvas homeRoomPicture() { return homeRoom(); }
 
 int generateFrontArt(const PackPaths& p) {
   int rc = 0;
@@ -259,8 +244,7 @@ int generateFrontArt(const PackPaths& p) {
   rc |= save(p, homeRoom(), "bg_home01.png");
   rc |= save(p, homeWindow(false), "st_home_window01.png");
   rc |= save(p, homeWindow(true), "st_home_window02.png");
-  rc |= save(p, openingPage(1), "bg_opening1-1.png");
-  rc |= save(p, openingPage(2), "bg_opening1-2.png");
+  rc |= generateStoryArt(p);
   return rc;
 }
 

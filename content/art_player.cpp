@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "content/art_common.h"
+#include "content/art_story.h"
 
 namespace art {
 namespace {
@@ -373,6 +374,15 @@ Sheet swordSheet(int kind, const Blade& b) {
 }
 
 }  // namespace
+
+Canvas storyMage(int cell, bool aiming, double angle) {
+  Pose p = bodyPose(cell);
+  if (aiming) {
+    p.arm = kArmAim;
+    p.angle = angle;
+  }
+  return renderMage(p);
+}
 
 int generatePlayerArt(const PackPaths& pp) {
   int rc = 0;

@@ -158,9 +158,10 @@ TEST_F(AppCommandLine, EscOnTheTitleEndsTheProgram) {
 }
 
 TEST_F(AppCommandLine, NewGameFromTheTitleStartsTheTutorial) {
-  // The title's first frame is frame 100: slot 1, 最初から始める, then past the opening's page.
-  writeFile(dir / "input.txt", "140 z\n170 down\n190 z\n300 z\n");
-  ProgramRun r = lumi(std::string("--data ") + LUMI_PACK_DIR + " --headless --frames 400 --input " +
+  // The title's first frame is frame 100: slot 1, 最初から始める, then through the opening's six
+  // pages (each turn fades twice, 67 frames).
+  writeFile(dir / "input.txt", "140 z\n170 down\n190 z\n300 z\n380 z\n460 z\n540 z\n620 z\n700 z\n");
+  ProgramRun r = lumi(std::string("--data ") + LUMI_PACK_DIR + " --headless --frames 800 --input " +
                (dir / "input.txt").string() + " --state-out " + (dir / "s.json").string());
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string state = slurp(dir / "s.json");

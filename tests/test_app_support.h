@@ -28,6 +28,15 @@ inline void feedPad(uint32_t bits) {
   plat::setRunOptions(o);
 }
 
+// The pad reads pads[k] on the k-th read from now on (then nothing).
+inline void scriptPads(const std::vector<uint32_t>& pads) {
+  plat::RunOptions o = plat::runOptions();
+  o.scripted = true;
+  o.scriptedPad.assign(static_cast<size_t>(plat::presentedFrames()), 0);
+  o.scriptedPad.insert(o.scriptedPad.end(), pads.begin(), pads.end());
+  plat::setRunOptions(o);
+}
+
 inline void writeFile(const fs::path& p, const std::string& bytes) {
   fs::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << bytes;

@@ -25,6 +25,7 @@
 namespace {
 
 using apptest::HeadlessApp;
+using apptest::scriptPads;
 namespace fs = std::filesystem;
 
 std::string slurp(const fs::path& p) {
@@ -36,15 +37,6 @@ int32_t readI32(const std::string& b, size_t at) {
   uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(b[at + i]);
   return int32_t(v);
-}
-
-// The pad reads pads[k] on the k-th read from now on (then nothing).
-void scriptPads(const std::vector<uint32_t>& pads) {
-  plat::RunOptions o = plat::runOptions();
-  o.scripted = true;
-  o.scriptedPad.assign(size_t(plat::presentedFrames()), 0);
-  o.scriptedPad.insert(o.scriptedPad.end(), pads.begin(), pads.end());
-  plat::setRunOptions(o);
 }
 
 class FrontEnd : public HeadlessApp {
