@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer harness for a while:   fuzz/run.sh TARGET SECONDS [libFuzzer options...]
-# TARGET: room_file room_text ini input_script command_line cp932 picture move_script shop_script.
+# TARGET: room_file room_text ini input_script command_line cp932 picture save message_script
+# move_script shop_script.
 # Builds build-fuzz with clang++ (ASan + UBSan + libFuzzer), seeds the corpus from the content pack
 # (build/lumi-data, made by ./setup.sh when missing), and keeps the working corpus in
 # build-fuzz/corpus/TARGET. A crash leaves its input in build-fuzz/artifacts/TARGET/ and exits
@@ -37,7 +38,7 @@ seeds=(fuzz/seeds/$target fuzz/regressions/$target)
 case $target in
   room_file) seeds+=(build/lumi-data/map) ;;
   room_text) seeds+=(content/rooms build/lumi-data/map) ;;
-  move_script|shop_script) seeds+=(content/text) ;;
+  message_script|move_script|shop_script) seeds+=(content/text) ;;
   picture) mkdir -p build-fuzz/seeds/picture
            find build/lumi-data/data -name '*.png' -size -12k -exec cp {} build-fuzz/seeds/picture/ \;
            seeds+=(build-fuzz/seeds/picture) ;;
