@@ -66,6 +66,7 @@ void clearAllPools() {
 }
 
 int spawnEffect(int kind, double x, double y, int duration, double angle, double scale, int mirror) {
+  if (pools.effectCount >= kMaxEffects) return -1;  // full: a busy fight asks many times a frame
   int slot = findFreeSlot(kPoolEffects);
   if (slot < 0) return -1;  // pool full: the effect is dropped
   Effect& e = pools.effects[slot];
