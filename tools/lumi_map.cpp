@@ -1,13 +1,17 @@
 // lumi-map: compiles room texts into binary room files and dumps them back.
 //   lumi-map build ROOM.txt OUT.map
 //   lumi-map dump IN.map
+//   lumi-map atlas AREA OUT.png [--data DIR] [--scale N]
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+#include "tools/lib/atlas.h"
 #include "tools/lib/room_text.h"
 
 namespace {
@@ -47,5 +51,20 @@ int main(int argc, char** argv) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 2;
   }
-  return fail("usage: lumi-map build ROOM.txt OUT.map | lumi-map dump IN.map");
+  if (cmd == "atlas" && argc >= 4) {
+    // The pack beside the executable, as the game finds it.
+    std::string data = plat::executableDir() + "/lumi-data", err;
+    int scale = 4;
+    for (int i = 4; i + 1 < argc; i += 2) {
+      const std::string opt = argv[i];
+      if (opt == "--data") data = argv[i + 1];
+      else if (opt == "--scale") scale = std::atoi(argv[i + 1]);
+      else return fail("unknown option " + opt);
+    }
+    if (argc % 2 != 0) return fail("an option without its value");
+    if (runAtlas(argv[2], argv[3], data, scale, err) != 0) return fail(err);
+    return 0;
+  }
+  return fail("usage: lumi-map build ROOM.txt OUT.map | lumi-map dump IN.map |\n"
+              "       lumi-map atlas AREA OUT.png [--data DIR] [--scale N]");
 }
