@@ -40,7 +40,8 @@ void freshSurface(plat::ImageHandle& h) {
   h = plat::createSurface(plat::kScreenW, plat::kScreenH);
 }
 
-// The wait of a shown message: 1 when dismissed, 0 when the program quits or Esc went to the title.
+}  // namespace
+
 int waitForDismissal() {
   for (;;) {
     if (pollQuit() == 0 && (input.act.actDecide || input.act.actCancel)) return 1;
@@ -50,8 +51,6 @@ int waitForDismissal() {
     presentModalFrame();
   }
 }
-
-}  // namespace
 
 WindowRect windowRect(int style) {
   const PictureGrid& g = *kStyleSheets[clampStyle(style)];

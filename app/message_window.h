@@ -45,6 +45,9 @@ int readScriptLines(const TextBuffer& path, ScriptLine (&lines)[kScriptLinesRead
 TextBuffer areaMessagePath(const char* roomName, int32_t playerX, int32_t playerY);
 TextBuffer bossMessagePath(int32_t number);
 
+// The wait of a shown message over screenCapture: 1 when decide or cancel dismissed it, 0 when the
+// program quits or Esc went to the title.
+int waitForDismissal();
 // Shows a script in window style 0 until decide or cancel; nothing when the file is missing.
 void showScriptMessage(const TextBuffer& path);
 // Shows one line in window style 1 until decide or cancel; a sound given plays once it is shown.

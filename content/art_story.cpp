@@ -342,17 +342,7 @@ void caption(Canvas& c, std::initializer_list<const char*> lines) {
   const int x0 = 20, y0 = 384, w = 600, h = 84;
   for (int y = y0; y < y0 + h; ++y)
     for (int x = x0; x < x0 + w; ++x) c.blend(x, y, mix(rgb(30, 40, 96), rgb(8, 10, 34), (y - y0) * 256 / h), 212);
-  c.rect(x0, y0, w, h, kInk);
-  c.rect(x0 + 1, y0 + 1, w - 2, h - 2, kTrimGold.dk);
-  c.rect(x0 + 2, y0 + 2, w - 4, h - 4, kTrimGold.md);
-  c.fillRect(x0 + 3, y0 + 2, w - 6, 1, kTrimGold.lt);
-  c.rect(x0 + 3, y0 + 3, w - 6, h - 6, kTrimGold.dk);
-  for (int cx : {x0 + 1, x0 + w - 8})
-    for (int cy : {y0 + 1, y0 + h - 8}) {
-      c.fillRect(cx, cy, 7, 7, kTrimGold.dk);
-      c.fillRect(cx + 1, cy + 1, 5, 5, kTrimGold.md);
-      c.fillRect(cx + 2, cy + 2, 2, 2, kTrimGold.lt);
-    }
+  drawWindowFrame(c, x0, y0, w, h);
   std::vector<Letters> ls;
   int widest = 0;
   for (const char* line : lines) {

@@ -19,6 +19,7 @@
 #include "screens/home.h"
 #include "screens/item_menu.h"
 #include "screens/shop_scene.h"
+#include "screens/ending.h"
 #include "screens/opening.h"
 #include "screens/records.h"
 #include "screens/shot_ring.h"
@@ -40,6 +41,7 @@ void installGameServices() {
   setSceneFunction(Field, fieldFrame);
   setSceneFunction(HomeMenu, homeMenuFrame);
   setSceneFunction(Opening, openingFrame);
+  setSceneFunction(Ending, endingFrame);
   setSceneFunction(ShotSelect, shotSelectFrame);
   setSceneFunction(WholeMap, wholeMapFrame);
   setSceneFunction(Records, recordsFrame);
