@@ -59,8 +59,16 @@ void fillSpan(uint32_t* d, int n, uint32_t c, const DrawState& st) {
       default: *d = blendPx<kBlendSub>(*d, c, st); return;
     }
   }
-  std::fill(gRow, gRow + n, c);
-  spanFn(st.blendMode, false)(d, gRow, n, st);
+  // A row of the fill colour, kept between calls: a filled rectangle asks for the same row again.
+  static uint32_t row[kScreenW];
+  static uint32_t rowColour = 0;
+  static int rowLength = 0;
+  if (rowColour != c || rowLength < n) {
+    std::fill(row, row + n, c);
+    rowColour = c;
+    rowLength = n;
+  }
+  spanFn(st.blendMode, false)(d, row, n, st);
 }
 
 using FillFn = void (*)(uint32_t*, int, uint32_t, const DrawState&);
