@@ -224,7 +224,9 @@ TEST_F(ShotSelection, ChoosingAShot) {
     for (const SelectFrame& f : c.frames) frame(f);
     EXPECT_EQ(player.shotKind, c.wantKind) << c.what;
     EXPECT_EQ(core.scene == Field, c.wantLeft) << c.what;
-    if (c.wantLeft) EXPECT_EQ(player.shotRingRequest, 0) << c.what;
+    if (c.wantLeft) {
+      EXPECT_EQ(player.shotRingRequest, 0) << c.what;
+    }
     core.scene = Field;
   }
 }
