@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/window_settings.h"
 #include "platform/platform.h"
+#include "screens/menu_cursor.h"
 #include "screens/title.h"
 
 namespace {
@@ -88,29 +89,13 @@ void rowAction(TitleState& t) {
 }
 
 void moveCursor(TitleState& t) {
-  if (input.padBits & kPadUp) {
-    if (t.dialogChoice == 0) {
-      t.dialogCursorTarget = kConfigCursorBottom;
-      t.dialogCursorStep = (kConfigCursorBottom - t.dialogCursorY) / 7;
-      t.dialogChoice = kConfigSave;
-    } else {
-      t.dialogCursorTarget = t.dialogCursorY - kConfigRowStep;
-      t.dialogCursorStep = -3;
-      t.dialogChoice -= 1;
-    }
-  } else if (input.padBits & kPadDown) {
-    if (t.dialogChoice == kConfigSave) {
-      t.dialogCursorTarget = kConfigCursorTop;
-      t.dialogCursorStep = (kConfigCursorTop - t.dialogCursorY) / 7;
-      t.dialogChoice = 0;
-    } else {
-      t.dialogCursorTarget = t.dialogCursorY + kConfigRowStep;
-      t.dialogCursorStep = 3;
-      t.dialogChoice += 1;
-    }
-  } else {
-    return;
-  }
+  CursorMove m;
+  const int32_t row = moveListCursor(input.padBits & kPadUp, input.padBits & kPadDown, t.dialogChoice, kConfigSave,
+                                     t.dialogCursorY, kConfigCursorTop, kConfigRowStep, 3, m);
+  if (row < 0) return;
+  t.dialogChoice = row;
+  t.dialogCursorTarget = m.target;
+  t.dialogCursorStep = m.step;
   playSe(res.se_select);
   t.dialogCursorMoving = 1;
   t.dialogCursorFrames = 0;

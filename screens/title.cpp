@@ -12,6 +12,7 @@
 #include "save/save_file.h"
 #include "screens/config_screen.h"
 #include "screens/hud.h"
+#include "screens/menu_cursor.h"
 #include "screens/new_game.h"
 #include "state/progress.h"
 #include "state/rule_names.h"
@@ -158,30 +159,13 @@ void titleMenuStep() {
     if (t.menuIndex == kRowQuit) core.quitRequested = 1;
     return;
   }
-  const bool up = input.padBits & kPadUp, down = input.padBits & kPadDown;
-  if (up) {
-    if (t.menuIndex == kRowSlot1) {
-      t.cursorTarget = kTitleCursorBottom;
-      t.cursorStep = (kTitleCursorBottom - t.cursorY) / 7;
-      t.menuIndex = kRowQuit;
-    } else {
-      t.cursorTarget = t.cursorY - kTitleRowStep;
-      t.cursorStep = -4;
-      t.menuIndex -= 1;
-    }
-  } else if (down) {
-    if (t.menuIndex == kRowQuit) {
-      t.cursorTarget = kTitleCursorTop;
-      t.cursorStep = (kTitleCursorTop - t.cursorY) / 7;
-      t.menuIndex = kRowSlot1;
-    } else {
-      t.cursorTarget = t.cursorY + kTitleRowStep;
-      t.cursorStep = 4;
-      t.menuIndex += 1;
-    }
-  } else {
-    return;
-  }
+  CursorMove m;
+  const int32_t row = moveListCursor(input.padBits & kPadUp, input.padBits & kPadDown, t.menuIndex, kRowQuit,
+                                     t.cursorY, kTitleCursorTop, kTitleRowStep, 4, m);
+  if (row < 0) return;
+  t.menuIndex = row;
+  t.cursorTarget = m.target;
+  t.cursorStep = m.step;
   t.cursorFrames = 0;
   t.cursorMoving = 1;
   playSe(res.se_select);
@@ -225,31 +209,13 @@ void titleDialogStep() {
           t.dialogConfirmed = 1;
           t.dialogChoice = kChoiceCancel;
         }
-        bool moved = true;
-        if (input.padBits & kPadUp) {
-          if (t.dialogChoice == kChoiceContinue) {
-            t.dialogCursorTarget = kDialogCursorBottom;
-            t.dialogCursorStep = (kDialogCursorBottom - t.dialogCursorY) / 7;
-            t.dialogChoice = kChoiceCancel;
-          } else {
-            t.dialogCursorTarget = t.dialogCursorY - kDialogRowStep;
-            t.dialogCursorStep = -3;
-            t.dialogChoice -= 1;
-          }
-        } else if (input.padBits & kPadDown) {
-          if (t.dialogChoice == kChoiceCancel) {
-            t.dialogCursorTarget = kDialogCursorTop;
-            t.dialogCursorStep = (kDialogCursorTop - t.dialogCursorY) / 7;
-            t.dialogChoice = kChoiceContinue;
-          } else {
-            t.dialogCursorTarget = t.dialogCursorY + kDialogRowStep;
-            t.dialogCursorStep = 3;
-            t.dialogChoice += 1;
-          }
-        } else {
-          moved = false;
-        }
-        if (moved) {
+        CursorMove m;
+        const int32_t row = moveListCursor(input.padBits & kPadUp, input.padBits & kPadDown, t.dialogChoice,
+                                           kChoiceCancel, t.dialogCursorY, kDialogCursorTop, kDialogRowStep, 3, m);
+        if (row >= 0) {
+          t.dialogChoice = row;
+          t.dialogCursorTarget = m.target;
+          t.dialogCursorStep = m.step;
           playSe(res.se_select);
           t.dialogCursorMoving = 1;
           t.dialogCursorFrames = 0;
