@@ -40,7 +40,7 @@ bool sizeAllowed(int64_t w, int64_t h) {
 
 // The file is a PNG, BMP or JPEG; the size a PNG or BMP header claims is allowed (JPEG is checked
 // after decoding); and no PNG chunk claims more bytes than the file holds: the decoder would read
-// and checksum a gigabyte of nothing for a 111-byte file.
+// and checksum a gigabyte of nothing for a 111-byte file, or loop at the end of a cut-off one.
 bool headerAllowed(const std::string& host) {
   FILE* f = std::fopen(host.c_str(), "rb");
   if (!f) return false;
@@ -54,13 +54,15 @@ bool headerAllowed(const std::string& host) {
   auto le32 = [&](size_t i) { return int64_t(int32_t(uint32_t(b[i]) | uint32_t(b[i + 1]) << 8 | uint32_t(b[i + 2]) << 16 | uint32_t(b[i + 3]) << 24)); };
   if (n >= 24 && std::memcmp(b.data(), "\x89PNG", 4) == 0) {
     if (!sizeAllowed(be32(16), be32(20))) return false;
-    for (size_t at = 8; at + 8 <= n;) {
+    // Every chunk whole (length, type, data, check) up to IEND: at a truncated file the decoder
+    // would read past the end for ever.
+    for (size_t at = 8; at + 12 <= n;) {
       const int64_t len = be32(at);
-      if (len > int64_t(n - at - 8)) return false;  // runs past the end of the file
-      if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) break;
+      if (len > int64_t(n) - int64_t(at) - 12) return false;  // runs past the end of the file
+      if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
       at += 12 + size_t(len);
     }
-    return true;
+    return false;
   }
   if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
     if (le32(14) == 12) return sizeAllowed(b[18] | b[19] << 8, b[20] | b[21] << 8);  // the old 12-byte header
