@@ -86,7 +86,7 @@ struct StripSpec {
   int cells = 1, cellW = 32, cellH = 32;
   Box body, weak;
 };
-// The spec of a kind's picture in one of its variants, from the game's enemy type table.
+// How a kind's picture strip is drawn in one of its variants, from the game's enemy type table.
 StripSpec stripSpecOf(int kindIndex, int variant);
 // The strip's cells side by side; an unknown kind gives an empty (all key) strip.
 Canvas drawStrip(const StripSpec& s);
