@@ -48,22 +48,6 @@ void drawHudStep() {
   tickHud();
 }
 
-// The frozen picture fades to a backdrop (black or white) with the HUD over it.
-void fadeWithHud(bool white) {
-  captureWholeScreen(core.screenCapture);
-  plat::clearScreen();
-  if (white) plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(255, 255, 255), 1);
-  drawHudStep();
-  captureWholeScreen(core.transitionTarget);
-  crossFade(kFadeNormal);
-  captureWholeScreen(core.screenCapture);
-}
-
-void renewBackdrop() {
-  if (title.menuBackdrop > 0) plat::deleteImage(title.menuBackdrop);
-  title.menuBackdrop = plat::createSurface(plat::kScreenW, plat::kScreenH);
-}
-
 void startSlide(int32_t target, int32_t step, int32_t row) {
   home.cursorTarget = target;
   home.cursorStep = step;
@@ -75,8 +59,8 @@ void startSlide(int32_t target, int32_t step, int32_t row) {
 
 void enterTutorial() {
   playSe(res.se_warp);
-  fadeWithHud(true);
-  renewBackdrop();
+  fadeToHud(true);
+  renewMenuBackdrop();
   progress.currentMapName.assign("Practice_1-1");
   changeMap(1);
   progress.playerX = 112;
@@ -101,7 +85,7 @@ void enterHome() {
   player.fieldAction = kActionNone;
   hud.enemyBarTimer = 0;
   playSe(res.se_shopopen);
-  fadeWithHud(false);
+  fadeToHud(false);
 
   for (const char* f : {"bg_home01.png", "st_home_window02.png", "st_home_window01.png"}) {
     const bool body = std::string(f) == "st_home_window02.png";
@@ -112,7 +96,7 @@ void enterHome() {
   }
   for (int i = 0; i < 4; ++i) drawShadowText(180, 160 + 40 * i, cp932(kHomeEntries[i].name).c_str(), 0);
   drawShadowText(32, 61, cp932(kWelcome).c_str(), 0);
-  renewBackdrop();
+  renewMenuBackdrop();
   captureWholeScreen(title.menuBackdrop);
   plat::clearScreen();
   drawHudStep();
@@ -175,8 +159,8 @@ void homeMenuFrame() {
     if (core.scene == TitleMenu || core.quitRequested) tookOver = true;
   }
   if ((input.act.actCancel || leave) && !tookOver) {
-    fadeWithHud(false);
-    renewBackdrop();
+    fadeToHud(false);
+    renewMenuBackdrop();
     switchScene(Field, kFadeNormal);
     playMusic(1, nullptr);
     setInputLatches(1);

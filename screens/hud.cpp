@@ -2,7 +2,9 @@
 // coins, the ailment icon, the enemy life bar and the mini-map; and the timers it shows.
 #include "screens/hud.h"
 
+#include "app/core.h"
 #include "app/resources.h"
+#include "app/transitions.h"
 #include "platform/platform.h"
 #include "state/progress.h"
 #include "state/world_state.h"
@@ -174,4 +176,15 @@ void drawHud() {
     plat::paintCircle((g.playerX + 32) / 16 + 480, (g.playerY + 16) / 16 + 8, 2, plat::colour(255, 255, 0), 1);
     plat::setBlendMode(plat::kBlendNone, 0);
   }
+}
+
+void fadeToHud(bool white) {
+  captureWholeScreen(core.screenCapture);
+  plat::clearScreen();
+  if (white) plat::paintRect(0, 0, plat::kScreenW, plat::kScreenH, plat::colour(255, 255, 255), 1);
+  drawHud();
+  tickHud();
+  captureWholeScreen(core.transitionTarget);
+  crossFade(kFadeNormal);
+  captureWholeScreen(core.screenCapture);
 }

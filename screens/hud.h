@@ -9,6 +9,9 @@ void drawHud();
 // The timers the HUD shows: the damage trail, the ailment (field layout only), the enemy bar.
 // Runs right after each drawHud.
 void tickHud();
+// The frozen picture fades to a backdrop (black, or white) with the HUD over it; that frame
+// becomes the next fade's start.
+void fadeToHud(bool white);
 void drawHudNumber(int field);
 // Draws value padded with zeros to `digits` places, cells of a digit font `pitch` apart; returns
 // the x after the last digit.

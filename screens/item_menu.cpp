@@ -118,12 +118,6 @@ bool slotOwned(int32_t slot) {
 
 void notice(const char* utf8) { showMessage(kMessageNotice, 0, cp932(utf8).c_str()); }
 
-// The page's surface is the shared menu surface: a fresh one for whoever composes next.
-void renewMenuSurface() {
-  if (title.menuBackdrop > 0) plat::deleteImage(title.menuBackdrop);
-  title.menuBackdrop = plat::createSurface(plat::kScreenW, plat::kScreenH);
-}
-
 }  // namespace
 
 void resetItemMenuCursor() { itemMenu = ItemMenuState{}; }
@@ -289,7 +283,7 @@ void itemMenuFrame() {
     openMapWindow();
   } else if (cancelled) {
     statusWindows.lastStatusWindow = 0;
-    renewMenuSurface();
+    renewMenuBackdrop();
     switchScene(Field, kFadeNormal);
   }
 }

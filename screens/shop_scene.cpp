@@ -30,21 +30,6 @@ void drawHudStep() {
   tickHud();
 }
 
-// The frozen picture fades to black with the HUD over it, and that frame becomes the next start.
-void fadeToHud() {
-  captureWholeScreen(core.screenCapture);
-  plat::clearScreen();
-  drawHudStep();
-  captureWholeScreen(core.transitionTarget);
-  crossFade(kFadeNormal);
-  captureWholeScreen(core.screenCapture);
-}
-
-void renewShopPicture() {
-  if (title.menuBackdrop > 0) plat::deleteImage(title.menuBackdrop);
-  title.menuBackdrop = plat::createSurface(plat::kScreenW, plat::kScreenH);
-}
-
 void drawShopPicture(const ShopScript& s) {
   if (shopPictureName(s.background))
     plat::drawImageFile(0, 0, dataPath((std::string("\\data\\") + s.background).c_str()).c_str(), 1);
@@ -109,8 +94,8 @@ void purchase(int k) {
 }
 
 void leaveShop() {
-  fadeToHud();
-  renewShopPicture();
+  fadeToHud(false);
+  renewMenuBackdrop();
   requestScene(Field, kFadeNormal, 1);
   playMusic(1, nullptr);
   setInputLatches(1);
@@ -127,7 +112,7 @@ void openShop() {
   if (!readShopScript(path, script)) return;
 
   playSe(res.se_shopopen);
-  fadeToHud();
+  fadeToHud(false);
 
   drawShopPicture(script);
   shop = ShopScreenState{};
@@ -140,7 +125,7 @@ void openShop() {
     shop.price[k] = shopPrice(script.rate[k], shopGood(script.code[k])->basePrice, goldCard);
   }
   drawShadowText(32, 61, script.greeting, 0);
-  renewShopPicture();
+  renewMenuBackdrop();
   captureWholeScreen(title.menuBackdrop);
   plat::clearScreen();
   drawHudStep();
