@@ -6,6 +6,7 @@
 #include "app/resources.h"
 #include "enemies/behaviour_steps.h"
 #include "platform/platform.h"
+#include "state/grid_size.h"
 #include "state/progress.h"
 #include "state/rule_names.h"
 #include "state/world_state.h"
@@ -291,6 +292,10 @@ void growingBoss(EnemyRecord& e, bool late) {
       e.weakRight = 72 * e.scale;
       e.weakBottom = 50 * e.scale;
       e.stateFlag = 0;
+      // The fixed shift can carry a boss standing by the left wall past the room's edge, where
+      // cells read as empty: it would walk out of its arena and never be beaten.
+      if (e.posX + e.bodyLeft < 0) e.posX = -e.bodyLeft;
+      if (e.posX + e.bodyRight > kRoomW) e.posX = kRoomW - e.bodyRight;
     }
   }
   if (e.airborne == 0) {

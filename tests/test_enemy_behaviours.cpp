@@ -245,6 +245,30 @@ TEST_F(EnemySteps, GrowingBossExplodesThenGrows) {
   EXPECT_EQ(e.stateFlag, 0);
 }
 
+// Grown beside the left wall, the shift alone would put its body past the room's edge, where it
+// could walk off the map and be lost without a defeat.
+TEST_F(EnemySteps, GrowingBossStaysInsideTheRoomWhenItGrowsAgainstTheLeftWall) {
+  fill(0, 0, 1, 10, 1);
+  const int scale = 3;
+  EnemyRecord r = walker(64 - 23 * scale, 320 - 96 * scale);
+  r.scale = scale;
+  r.width = r.height = 96 * scale;
+  r.bodyLeft = 23 * scale, r.bodyTop = 18 * scale, r.bodyRight = 72 * scale, r.bodyBottom = 96 * scale;
+  r.behaviour = kBehaveGrowing;
+  r.stateTimer2 = 2;
+  r.life = 1599;
+  r.facing = -1;
+  r.speedX = 2.4, r.speedY = 1.5;
+  EnemyRecord& e = place(r);
+  for (int i = 0; i < 10; ++i) runEnemyBehaviour(0);
+  ASSERT_EQ(e.scale, scale + 1);
+  for (int i = 0; i < 600; ++i) {
+    runEnemyBehaviour(0);
+    ASSERT_GT(e.life, 0) << "step " << i;
+    ASSERT_GE(e.posX + e.bodyLeft, 0) << "step " << i;
+  }
+}
+
 TEST_F(EnemySteps, DuelCycleShootsAtOnceThenLeapsWithinTheArena) {
   for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
     SCOPED_TRACE(seed);
