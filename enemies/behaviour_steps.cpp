@@ -21,6 +21,16 @@ bool edgeTouches(int fixed, int a, int b, bool vertical, bool floor) {
   return vertical ? solidAt(fixed, b, floor) : solidAt(b, fixed, floor);
 }
 
+// The pushes out of a wall are written for bodies whose edge lies within the first cell of the
+// record; a large body's edge lies cells further in, and the same push then moves it deeper into
+// the wall, one step after another, until it leaves the room. Such a push is replaced by the one
+// that sets the edge just outside the cell it touches.
+int floorMod32(int v) { return ((v % 32) + 32) % 32; }
+
+// pushPlus moves toward larger coordinates (out of a ceiling or a wall on the left), pushMinus back.
+double pushPlus(double written, int edge) { return written > 0 ? written : 33 - floorMod32(edge); }
+double pushMinus(double written, int edge) { return written > 0 ? written : floorMod32(edge) + 1; }
+
 void removeEnemy(EnemyRecord& e) {
   e.life = 0;
   pools.enemyCount -= 1;
@@ -96,10 +106,12 @@ void finishEnemyStep(int slot, int turn) {
   if (e.knockback != 0.0) {
     e.posX += e.knockback;
     if (e.knockback > 0) {
-      if (touchesTile(e, kSideRight)) e.posX -= (e.x % 32) + e.bodyRight - e.width + 1;
+      if (touchesTile(e, kSideRight))
+        e.posX -= pushMinus((e.x % 32) + e.bodyRight - e.width + 1, static_cast<int>(e.posX) + e.bodyRight);
       e.knockback -= 0.5;
     } else {
-      if (touchesTile(e, kSideLeft)) e.posX += 33 - (e.x % 32) - e.bodyLeft;
+      if (touchesTile(e, kSideLeft))
+        e.posX += pushPlus(33 - (e.x % 32) - e.bodyLeft, static_cast<int>(e.posX) + e.bodyLeft);
       e.knockback += 0.5;
     }
   }
@@ -116,11 +128,11 @@ void finishEnemyStep(int slot, int turn) {
       e.posY += e.fallSpeed;
       e.y = static_cast<int32_t>(e.posY);
       if (e.fallSpeed < 0 && touchesTile(e, kSideTop)) {
-        e.posY += 33 - e.bodyTop - (e.y % 32);
+        e.posY += pushPlus(33 - e.bodyTop - (e.y % 32), e.y + e.bodyTop);
         e.y = static_cast<int32_t>(e.posY);
         e.fallSpeed = -1.0;
       } else if (e.fallSpeed > 0 && touchesTile(e, kSideBottom)) {
-        e.posY -= e.bodyBottom - e.height + (e.y % 32) + 1;
+        e.posY -= pushMinus(e.bodyBottom - e.height + (e.y % 32) + 1, e.y + e.bodyBottom);
         e.y = static_cast<int32_t>(e.posY);
         e.airborne = 0;
       }
@@ -132,10 +144,10 @@ void finishEnemyStep(int slot, int turn) {
     e.y = static_cast<int32_t>(e.posY);
     bool hit = false;
     if (e.speedY < 0 && touchesTile(e, kSideTop)) {
-      e.posY += 33 - e.bodyTop - (e.y % 32);
+      e.posY += pushPlus(33 - e.bodyTop - (e.y % 32), e.y + e.bodyTop);
       hit = true;
     } else if (e.speedY >= 0 && touchesTile(e, kSideBottom)) {
-      e.posY -= e.bodyBottom - e.height + (e.y % 32) + 1;
+      e.posY -= pushMinus(e.bodyBottom - e.height + (e.y % 32) + 1, e.y + e.bodyBottom);
       hit = true;
     }
     if (hit) {

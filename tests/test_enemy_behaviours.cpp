@@ -158,6 +158,45 @@ TEST_F(EnemySteps, KnockbackDecaysToZeroAndStopsAtWalls) {
   EXPECT_DOUBLE_EQ(e.posX, 105.0);  // 2 + 1.5 + 1 + 0.5
 }
 
+// A large body's edge lies cells inside its record, where the short push out of a wall would
+// move it further in on every step, through the wall and out of the room.
+TEST_F(EnemySteps, LargeBodiesArePushedOutOfCeilingsAndWallsNotThrough) {
+  const int scale = 4;
+  EnemyRecord big = walker(0, 0);
+  big.width = big.height = 64 * scale;
+  big.bodyLeft = 12 * scale, big.bodyTop = 28 * scale, big.bodyRight = 52 * scale, big.bodyBottom = 64 * scale;
+  big.speedX = 0;
+  {  // a jump under a ceiling at row 3 (its underside at y 128)
+    fill(0, 0, 40, 3, 1);
+    EnemyRecord r = big;
+    r.posX = 400, r.posY = 320 - 256 - 1;
+    r.x = 400, r.y = static_cast<int32_t>(r.posY);
+    r.airborne = 1;
+    r.fallSpeed = -12.0;
+    EnemyRecord& e = place(r);
+    for (int i = 0; i < 120; ++i) {
+      runEnemyBehaviour(0);
+      ASSERT_GE(e.y + e.bodyTop, 128) << "step " << i;
+    }
+    EXPECT_GT(e.life, 0);
+  }
+  clearAllPools();
+  {  // knocked left into a wall of columns 0..3 (its face at x 128)
+    fill(0, 0, 3, 10, 1);
+    EnemyRecord r = big;
+    r.posX = 128 - 48 + 4, r.posY = 320 - 256 - 1;
+    r.x = static_cast<int32_t>(r.posX), r.y = static_cast<int32_t>(r.posY);
+    r.knockback = -6.0;
+    r.facing = 1;
+    EnemyRecord& e = place(r);
+    for (int i = 0; i < 40; ++i) {
+      runEnemyBehaviour(0);
+      ASSERT_GE(e.x + e.bodyLeft, 128) << "step " << i;
+    }
+    EXPECT_GT(e.life, 0);
+  }
+}
+
 TEST_F(EnemySteps, LeavingTheMapFreesTheSlotAndItsCounts) {
   EnemyRecord r = walker(2460, 255);
   r.speedX = 6;
