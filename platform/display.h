@@ -1,6 +1,9 @@
 // How the window shows the 640 x 480 picture, and where the player left it.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace plat {
 
 enum ScaleMode {
@@ -26,5 +29,9 @@ struct PictureRect {
   int factor;  // whole scale factor drawn before smoothing (1 when the output is smaller)
 };
 PictureRect pictureRect(int mode, int ow, int oh);
+
+// What an output of ow x oh shows of a 640 x 480 picture (0x00RRGGBB), made off screen by the
+// same copy step the window uses; empty when the library cannot make it.
+std::vector<uint32_t> presentedPicture(const uint32_t* picture, int mode, int ow, int oh);
 
 }  // namespace plat

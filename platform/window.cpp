@@ -17,6 +17,44 @@ namespace plat {
 namespace detail {
 
 namespace {
+// The picture at a whole factor, smoothed down to the output in sharp-fit mode.
+struct SharpStage {
+  SDL_Texture* texture = nullptr;
+  int factor = 0;
+};
+
+void dropSharpStage(SharpStage& s) {
+  if (s.texture) SDL_DestroyTexture(s.texture);
+  s = SharpStage{};
+}
+
+// Puts the 640 x 480 picture into the renderer's whole output: whole factors by nearest pixels;
+// sharp fit by a whole-factor copy first, then one smoothing step down to the output size.
+void copyPicture(SDL_Renderer* ren, SDL_Texture* picture, int mode, SharpStage& stage) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(ren, &ow, &oh);
+  const PictureRect r = pictureRect(mode, ow, oh);
+  const SDL_Rect dst = {r.x, r.y, r.w, r.h};
+  SDL_Texture* source = picture;
+  if (mode == kScaleSharpFit && r.factor > 1 && r.w != kScreenW * r.factor) {
+    if (stage.factor != r.factor) {
+      dropSharpStage(stage);
+      stage.texture = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, kScreenW * r.factor,
+                                        kScreenH * r.factor);
+      if (stage.texture) SDL_SetTextureScaleMode(stage.texture, SDL_ScaleModeLinear);
+      stage.factor = stage.texture ? r.factor : 0;
+    }
+    if (stage.texture && SDL_SetRenderTarget(ren, stage.texture) == 0) {
+      SDL_RenderCopy(ren, picture, nullptr, nullptr);
+      SDL_SetRenderTarget(ren, nullptr);
+      source = stage.texture;
+    }
+  }
+  SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+  SDL_RenderClear(ren);
+  SDL_RenderCopy(ren, source, nullptr, &dst);
+}
+
 struct WindowState {
   RunOptions options;
   bool up = false;
@@ -38,8 +76,7 @@ struct WindowState {
   int scaleMode = kScaleWhole;
   WindowPlacement asked;     // from the settings, before the window opens
   WindowPlacement lastWindowed;  // the window's last windowed geometry
-  SDL_Texture* sharp = nullptr;  // the picture at a whole factor, smoothed down to the window
-  int sharpFactor = 0;
+  SharpStage sharp;
   // A short line over the window (not part of the game's picture), shown until noticeUntil.
   std::string notice;  // CP932
   uint32_t noticeUntil = 0;
@@ -155,9 +192,7 @@ int openWindow() {
 }
 
 void closeWindow() {
-  if (gWin.sharp) SDL_DestroyTexture(gWin.sharp);
-  gWin.sharp = nullptr;
-  gWin.sharpFactor = 0;
+  dropSharpStage(gWin.sharp);
   if (gWin.texture) SDL_DestroyTexture(gWin.texture);
   if (gWin.renderer) SDL_DestroyRenderer(gWin.renderer);
   if (gWin.window) SDL_DestroyWindow(gWin.window);
@@ -238,29 +273,7 @@ void presentBackBuffer() {
   if (!gWin.notice.empty()) drawNotice(game);
   SDL_UpdateTexture(gWin.texture, nullptr, back, kScreenW * 4);
   if (!game.empty()) std::copy(game.begin(), game.end(), draw().back);
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(gWin.renderer, &ow, &oh);
-  const PictureRect r = pictureRect(gWin.scaleMode, ow, oh);
-  const SDL_Rect dst = {r.x, r.y, r.w, r.h};
-  SDL_Texture* source = gWin.texture;
-  if (gWin.scaleMode == kScaleSharpFit && r.factor > 1 && r.w != kScreenW * r.factor) {
-    // Whole-factor copy first (nearest), then one smoothing step down to the window.
-    if (gWin.sharpFactor != r.factor) {
-      if (gWin.sharp) SDL_DestroyTexture(gWin.sharp);
-      gWin.sharp = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                     kScreenW * r.factor, kScreenH * r.factor);
-      if (gWin.sharp) SDL_SetTextureScaleMode(gWin.sharp, SDL_ScaleModeLinear);
-      gWin.sharpFactor = gWin.sharp ? r.factor : 0;
-    }
-    if (gWin.sharp && SDL_SetRenderTarget(gWin.renderer, gWin.sharp) == 0) {
-      SDL_RenderCopy(gWin.renderer, gWin.texture, nullptr, nullptr);
-      SDL_SetRenderTarget(gWin.renderer, nullptr);
-      source = gWin.sharp;
-    }
-  }
-  SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(gWin.renderer);
-  SDL_RenderCopy(gWin.renderer, source, nullptr, &dst);
+  copyPicture(gWin.renderer, gWin.texture, gWin.scaleMode, gWin.sharp);
   SDL_RenderPresent(gWin.renderer);
 }
 
@@ -300,6 +313,29 @@ PictureRect pictureRect(int mode, int ow, int oh) {
   }
   const int factor = (w + kScreenW - 1) / kScreenW;
   return {(ow - w) / 2, (oh - h) / 2, w, h, factor};
+}
+
+std::vector<uint32_t> presentedPicture(const uint32_t* picture, int mode, int ow, int oh) {
+  std::vector<uint32_t> out;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* ren = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  SDL_Texture* tex = ren ? SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenW,
+                                             kScreenH)
+                         : nullptr;
+  if (tex && SDL_UpdateTexture(tex, nullptr, picture, kScreenW * 4) == 0) {
+    SharpStage stage;
+    copyPicture(ren, tex, mode, stage);
+    SDL_RenderFlush(ren);
+    dropSharpStage(stage);
+    out.resize(size_t(ow) * oh);
+    for (int y = 0; y < oh; ++y)
+      std::memcpy(&out[size_t(y) * ow], static_cast<const uint8_t*>(surface->pixels) + size_t(y) * surface->pitch,
+                  size_t(ow) * 4);
+  }
+  if (tex) SDL_DestroyTexture(tex);
+  if (ren) SDL_DestroyRenderer(ren);
+  if (surface) SDL_FreeSurface(surface);
+  return out;
 }
 const RunOptions& runOptions() { return gWin.options; }
 

@@ -4,6 +4,10 @@
 
 #include "platform/display.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 TEST(PictureRect, WholeFactorsLetterboxAndSharpFitFillsFromTheFactorAbove) {
@@ -29,6 +33,68 @@ TEST(PictureRect, WholeFactorsLetterboxAndSharpFitFillsFromTheFactorAbove) {
     EXPECT_EQ(r.h, c.want.h);
     EXPECT_EQ(r.factor, c.want.factor);
   }
+}
+
+// Random colours, so a pixel taken from the wrong place shows.
+std::vector<uint32_t> noisePicture() {
+  std::vector<uint32_t> p(640 * 480);
+  uint32_t v = 12345;
+  for (uint32_t& c : p) {
+    v = v * 1664525u + 1013904223u;
+    c = v >> 8;
+  }
+  return p;
+}
+
+TEST(PresentedPicture, WholeFactorsAreExactCopiesInsideBlackBorders) {
+  const std::vector<uint32_t> src = noisePicture();
+  for (int mode : {plat::kScaleWhole, plat::kScaleSharpFit}) {
+    const std::vector<uint32_t> out = plat::presentedPicture(src.data(), mode, 1280, 1024);
+    ASSERT_EQ(out.size(), 1280u * 1024u);
+    for (int y = 0; y < 1024; ++y)
+      for (int x = 0; x < 1280; ++x) {
+        const uint32_t want = y < 32 || y >= 992 ? 0 : src[(y - 32) / 2 * 640 + x / 2];
+        ASSERT_EQ(out[y * 1280 + x] & 0xFFFFFF, want) << mode << " at " << x << "," << y;
+      }
+  }
+}
+
+// 1200 x 900 is 1.875 times the picture: drawn at 2 and smoothed down, every output pixel mixes
+// only the few source pixels under it, and a large part of them are whole source pixels (what
+// keeps the pixels crisp; smoothing straight from 1 would mix nearly every one).
+TEST(PresentedPicture, SharpFitMixesOnlyNeighbouringSourcePixels) {
+  const std::vector<uint32_t> src = noisePicture();
+  const int ow = 1200, oh = 900;
+  const std::vector<uint32_t> out = plat::presentedPicture(src.data(), plat::kScaleSharpFit, ow, oh);
+  ASSERT_EQ(out.size(), size_t(ow) * oh);
+  auto span = [](int o, int outSize, int srcSize) {  // source cells around output cell o, with a margin
+    const int hi = (o * 2 * srcSize) / outSize;           // in the doubled picture
+    return std::pair<int, int>{std::max(0, (hi - 1) / 2), std::min(srcSize - 1, (hi + 2) / 2)};
+  };
+  int whole = 0;
+  for (int y = 0; y < oh; ++y) {
+    const auto [y0, y1] = span(y, oh, 480);
+    for (int x = 0; x < ow; ++x) {
+      const auto [x0, x1] = span(x, ow, 640);
+      const uint32_t got = out[y * ow + x] & 0xFFFFFF;
+      bool exact = false;
+      for (int shift : {0, 8, 16}) {
+        int lo = 255, hi = 0;
+        for (int sy = y0; sy <= y1; ++sy)
+          for (int sx = x0; sx <= x1; ++sx) {
+            const int c = (src[sy * 640 + sx] >> shift) & 255;
+            lo = std::min(lo, c), hi = std::max(hi, c);
+          }
+        const int g = (got >> shift) & 255;
+        ASSERT_TRUE(g >= lo - 1 && g <= hi + 1) << "at " << x << "," << y;
+      }
+      for (int sy = y0; sy <= y1 && !exact; ++sy)
+        for (int sx = x0; sx <= x1 && !exact; ++sx) exact = src[sy * 640 + sx] == got;
+      whole += exact;
+    }
+  }
+  EXPECT_GT(whole, ow * oh / 5) << whole;
+  EXPECT_LT(whole, ow * oh * 4 / 5);  // nearest pixels alone would give uneven widths, every pixel whole
 }
 
 }  // namespace
