@@ -111,6 +111,8 @@ void waitForSound(plat::SoundHandle h) {
 
 }  // namespace
 
+int32_t coinsInBox(int32_t code) { return code >= 0 && code <= 7 ? kCoinCodes[code] : 0; }
+
 BoxText boxText(int32_t code) {
   code = normalCode(code);
   BoxText t = kBoxTexts[code];

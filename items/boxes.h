@@ -13,6 +13,8 @@ struct BoxText {
 BoxText boxText(int32_t code);
 // Applies a contents code to the progress record (before the box is recorded or the key spent).
 void applyBoxContents(int32_t code);
+// The coins a box of this contents code gives (0 for a box of anything else).
+int32_t coinsInBox(int32_t code);
 
 // The box slot the player touches (present, in reach, on a cell that shows boxes), or -1.
 int touchedBox();

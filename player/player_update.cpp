@@ -7,6 +7,7 @@
 #include "player/shooting.h"
 #include "state/pools.h"
 #include "player/damage.h"
+#include "state/movement_rules.h"
 #include "player/player_draw.h"
 #include "state/progress.h"
 #include "player/progression.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-constexpr double kWalkLimit = 3.75, kSlowWalkLimit = 2.0, kDashLimit = 6.5;
-constexpr double kJumpVel = -13.0, kHighJumpVel = -15.0, kJumpCutVel = -0.8;
-constexpr double kGravity = 0.8, kFallLimit = 12.0, kStartFallVel = 0.8;
-constexpr int kAirDashFrames = 24;
+using namespace move_rules;
 
 // Pushes velX towards the dash limit in the facing direction: 2A per frame from below, a net
 // 0.5A per frame down to it from above.
@@ -50,8 +48,8 @@ void updatePlayer() {
   ActionState& act = input.act;  // cleared flags must reach the shot step
 
   // 1. Acceleration
-  double A = 0.5;
-  if (world.areaFlags[kAreaSlippery] == 1) A = g.itemFlags[kItemStabilityPendant] == 1 ? 0.21 : 0.15;
+  double A = kAccel;
+  if (world.areaFlags[kAreaSlippery] == 1) A = g.itemFlags[kItemStabilityPendant] == 1 ? kSlipperyPendantAccel : kSlipperyAccel;
 
   p.movingByInput = 0;
   // 2. Demonstration autopilot
@@ -237,5 +235,6 @@ void updatePlayer() {
     startGameOver();
     return;
   }
-  if (g.playerX < -32 || g.playerX > 2400 || g.playerY < -64 || g.playerY > 1504) changeMap(0);
+  if (g.playerX < kLeaveLeftX || g.playerX > kLeaveRightX || g.playerY < kLeaveTopY || g.playerY > kLeaveBottomY)
+    changeMap(0);
 }

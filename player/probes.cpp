@@ -1,5 +1,6 @@
 // The six tile probes of the player's body and how they react to hidden, spiked and crumbling tiles.
 #include "app/resources.h"
+#include "state/movement_rules.h"
 #include "state/pools.h"
 #include "platform/platform.h"
 #include "player/player_update.h"
@@ -9,6 +10,8 @@
 #include "world/tile_indices.h"
 
 namespace {
+
+using namespace move_rules;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -33,7 +36,7 @@ void revealBlockAt(int x, int y, int kind) {
 void crumbleAt(int x, int y) {
   if (tileKindAt(x, y) != 23 || !timedTileSlotFree()) return;
   int c = x / 32, r = y / 32;
-  addTimedTile(c, r, 50);
+  addTimedTile(c, r, kCrumbleFrames);
   blockChangeEffect(c, r);
 }
 
@@ -49,8 +52,8 @@ void spikeHurt() {
 
 int floorProbe(int X, int Y) {
   PlayerState& p = player;
-  int footY = Y + 64;
-  int kl = tileKindAt(X + 18, footY), kr = tileKindAt(X + 44, footY);
+  int footY = Y + kFeetY;
+  int kl = tileKindAt(X + kFootLeftX, footY), kr = tileKindAt(X + kFootRightX, footY);
   int footRow = footY / 32;
   if (p.velY < 0 && kl <= kTileOneWay && kr <= kTileOneWay) p.platformPassRow = footRow;
   int threshold;
@@ -68,12 +71,12 @@ int floorProbe(int X, int Y) {
   }
   if (!p.airborne) {
     // Kinds are read again per foot so that two feet on one cell start a single timed tile.
-    if (kl == kTileCrumbling) crumbleAt(X + 18, footY);
-    if (kr == kTileCrumbling) crumbleAt(X + 44, footY);
+    if (kl == kTileCrumbling) crumbleAt(X + kFootLeftX, footY);
+    if (kr == kTileCrumbling) crumbleAt(X + kFootRightX, footY);
   }
   if (p.airborne && p.velY > 0 && (kl == kTileHiddenAbove || kr == kTileHiddenAbove)) {
-    if (kl == kTileHiddenAbove) revealBlockAt(X + 18, footY, kTileHiddenAbove);
-    if (kr == kTileHiddenAbove) revealBlockAt(X + 44, footY, kTileHiddenAbove);
+    if (kl == kTileHiddenAbove) revealBlockAt(X + kFootLeftX, footY, kTileHiddenAbove);
+    if (kr == kTileHiddenAbove) revealBlockAt(X + kFootRightX, footY, kTileHiddenAbove);
     result = 1;
   }
   return result;
@@ -87,15 +90,16 @@ int probeTiles(int probe) {
   switch (probe) {
     case 0:
     case 1: {
-      int x = X + (probe == 0 ? 16 : 48);
+      int x = X + (probe == 0 ? kWallLeftX : kWallRightX);
       if (Y < -48) return 1;
-      return (tileKindAt(x, Y + 8) > kTileOneWay || tileKindAt(x, Y + 32) > kTileOneWay || tileKindAt(x, Y + 56) > kTileOneWay) ? 1 : 0;
+      return (tileKindAt(x, Y + kWallYs[0]) > kTileOneWay || tileKindAt(x, Y + kWallYs[1]) > kTileOneWay ||
+              tileKindAt(x, Y + kWallYs[2]) > kTileOneWay) ? 1 : 0;
     }
     case 2: {
-      int kl = tileKindAt(X + 18, Y), kr = tileKindAt(X + 44, Y);
+      int kl = tileKindAt(X + kFootLeftX, Y), kr = tileKindAt(X + kFootRightX, Y);
       if (p.airborne && p.velY < 0 && (kl == kTileHiddenBelow || kr == kTileHiddenBelow)) {
-        if (kl == kTileHiddenBelow) revealBlockAt(X + 18, Y, kTileHiddenBelow);
-        if (kr == kTileHiddenBelow) revealBlockAt(X + 44, Y, kTileHiddenBelow);
+        if (kl == kTileHiddenBelow) revealBlockAt(X + kFootLeftX, Y, kTileHiddenBelow);
+        if (kr == kTileHiddenBelow) revealBlockAt(X + kFootRightX, Y, kTileHiddenBelow);
         return 1;
       }
       return (kl > kTileOneWay || kr > kTileOneWay) ? 1 : 0;
@@ -103,9 +107,9 @@ int probeTiles(int probe) {
     case 3:
       return floorProbe(X, Y);
     case 4:
-      return (tileKindAt(X + 18, Y + 64) <= kTileOneWay && tileKindAt(X + 44, Y + 64) <= kTileOneWay) ? 1 : 0;
+      return (tileKindAt(X + kFootLeftX, Y + kFeetY) <= kTileOneWay && tileKindAt(X + kFootRightX, Y + kFeetY) <= kTileOneWay) ? 1 : 0;
     case 5: {
-      int k = tileKindAt(X + 32, Y + 16);
+      int k = tileKindAt(X + kIconX, Y + kIconY);
       if (k >= 1 && k <= 8) {
         if (k != p.iconKind) {
           p.iconKind = k;

@@ -3,6 +3,7 @@
 
 #include "app/resources.h"
 #include "player/player_update.h"
+#include "state/movement_rules.h"
 #include "state/progress.h"
 #include "state/world_state.h"
 #include "world/moving_objects.h"
@@ -13,11 +14,12 @@ void ridePlatforms() {
     player.ridingObject = -1;
     return;
   }
+  using namespace move_rules;
   const int x = static_cast<int>(player.playerXf);
-  const int feet = static_cast<int>(player.playerYf) + 65;
+  const int feet = static_cast<int>(player.playerYf) + kRideFeetY;
   for (int i = 0; i < world.movingObjectCount; ++i) {
     const MovingObject& o = world.movingObjects[i];
-    if (!(x + 21 <= o.x + 32 && x + 43 >= o.x && feet >= o.y && feet <= o.y + 16)) continue;
+    if (!(x + kRideLeftX <= o.x + 32 && x + kRideRightX >= o.x && feet >= o.y && feet <= o.y + kRideDepth)) continue;
     bool landed = o.active != 0;
     if (landed) {
       player.playerYf = o.y - 64;
@@ -28,10 +30,10 @@ void ridePlatforms() {
       player.ridingObject = i;
     }
     switch (o.kind) {
-      case 0: player.playerXf -= 2.0; break;
-      case 1: player.playerXf += 2.0; break;
-      case 2: player.playerYf -= 2.0; break;
-      case 3: player.playerYf += 2.0; break;
+      case 0: player.playerXf -= kPlatformStep; break;
+      case 1: player.playerXf += kPlatformStep; break;
+      case 2: player.playerYf -= kPlatformStep; break;
+      case 3: player.playerYf += kPlatformStep; break;
       default: break;
     }
     if (landed) return;

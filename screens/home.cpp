@@ -18,6 +18,7 @@
 #include "state/rule_names.h"
 #include "state/world_state.h"
 #include "world/area.h"
+#include "world/area_events.h"
 #include "world/area_messages.h"
 
 HomeState home;
@@ -61,12 +62,12 @@ void enterTutorial() {
   playSe(res.se_warp);
   fadeToHud(true);
   renewMenuBackdrop();
-  progress.currentMapName.assign("Practice_1-1");
+  progress.currentMapName.assign(kFirstRoom);
   changeMap(1);
-  progress.playerX = 112;
-  progress.playerY = 352;
-  player.playerXf = 112.0;
-  player.playerYf = 352.0;
+  progress.playerX = kTutorialEntryX;
+  progress.playerY = kTutorialEntryY;
+  player.playerXf = kTutorialEntryX;
+  player.playerYf = kTutorialEntryY;
   player.airborne = 0;
   player.velX = 0.0;
   switchScene(Field, kFadeNormal);

@@ -12,6 +12,7 @@
 #include "state/progress.h"
 #include "state/world_state.h"
 #include "world/area.h"
+#include "world/area_events.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ TextBuffer openingPicture(int page, int part) {
 
 void enterFirstRoom() {
   core.scene = Field;
-  progress.currentMapName.assign("Practice_1-1");
+  progress.currentMapName.assign(kFirstRoom);
   world.areaPrefix.assign("");  // the area's properties and banner apply anew
-  progress.playerX = 128;
-  progress.playerY = 352;
-  player.playerXf = 128.0;
-  player.playerYf = 352.0;
+  progress.playerX = kNewGameX;
+  progress.playerY = kNewGameY;
+  player.playerXf = kNewGameX;
+  player.playerYf = kNewGameY;
   progress.magic = progress.maxMagic;
   progress.life = player.lifeTrail = progress.maxLife;
   loadArea();

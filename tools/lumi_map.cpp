@@ -2,6 +2,7 @@
 //   lumi-map build ROOM.txt OUT.map
 //   lumi-map dump IN.map
 //   lumi-map atlas AREA OUT.png [--data DIR] [--scale N]
+//   lumi-map check [--data DIR] [--complete] [--own-power-ups] [--areas A,B,...] [--show ROOM]...
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "platform/platform.h"
 #include "tools/lib/atlas.h"
 #include "tools/lib/room_text.h"
+#include "tools/lib/world_check.h"
 
 namespace {
 
@@ -65,6 +67,41 @@ int main(int argc, char** argv) {
     if (runAtlas(argv[2], argv[3], data, scale, err) != 0) return fail(err);
     return 0;
   }
+  if (cmd == "check") {
+    WorldCheckOptions opt;
+    opt.dataDir = plat::executableDir() + "/lumi-data";
+    for (int i = 2; i < argc; ++i) {
+      const std::string o = argv[i];
+      if (o == "--complete") {
+        opt.complete = true;
+      } else if (o == "--own-power-ups") {
+        opt.grantMissing = false;
+      } else if ((o == "--data" || o == "--areas" || o == "--show") && i + 1 < argc) {
+        std::string v = argv[++i];
+        if (o == "--data") {
+          opt.dataDir = v;
+          continue;
+        }
+        if (o == "--show") {
+          opt.show.push_back(v);
+          continue;
+        }
+        for (size_t a = 0; a <= v.size();) {
+          size_t b = v.find(',', a);
+          if (b == std::string::npos) b = v.size();
+          if (b > a) opt.areas.push_back(v.substr(a, b - a));
+          a = b + 1;
+        }
+      } else {
+        return fail("unknown option or missing value: " + o);
+      }
+    }
+    std::string report;
+    const int errors = runWorldCheck(opt, report);
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    return errors == 0 ? 0 : 1;
+  }
   return fail("usage: lumi-map build ROOM.txt OUT.map | lumi-map dump IN.map |\n"
-              "       lumi-map atlas AREA OUT.png [--data DIR] [--scale N]");
+              "       lumi-map atlas AREA OUT.png [--data DIR] [--scale N] |\n"
+              "       lumi-map check [--data DIR] [--complete] [--own-power-ups] [--areas A,B,...] [--show ROOM]...");
 }

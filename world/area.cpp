@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/music.h"
+#include "state/movement_rules.h"
 #include "state/pools.h"
 #include "state/progress.h"
 #include "world/room_file.h"
@@ -280,10 +281,10 @@ void changeMap(int useCurrentName) {
   if (!useCurrentName) {
     if (!validRoomName(name.c_str())) return;
     int a = name[name.size() - 3] - '0', b = name[name.size() - 1] - '0';
-    if (progress.playerX > 2400) a += 1;
-    if (progress.playerX < -32) a -= 1;
-    if (progress.playerY > 1504) b += 1;
-    if (progress.playerY < -64) b -= 1;
+    if (progress.playerX > move_rules::kLeaveRightX) a += 1;
+    if (progress.playerX < move_rules::kLeaveLeftX) a -= 1;
+    if (progress.playerY > move_rules::kLeaveBottomY) b += 1;
+    if (progress.playerY < move_rules::kLeaveTopY) b -= 1;
     name = name.substr(0, name.size() - 3) + std::to_string(a) + "-" + std::to_string(b);
   }
   if (!roomFileExists(name.c_str())) {
@@ -295,16 +296,17 @@ void changeMap(int useCurrentName) {
   progress.currentMapName.assign(name.c_str());
   if (loadArea() != 0) return;
 
-  if (progress.playerX < -32) progress.playerX = 2384;
-  else if (progress.playerX > 2400) progress.playerX = -16;
-  if (progress.playerY < -64) {
-    progress.playerY = 1472;
+  using namespace move_rules;
+  if (progress.playerX < kLeaveLeftX) progress.playerX = kEnterFromRightX;
+  else if (progress.playerX > kLeaveRightX) progress.playerX = kEnterFromLeftX;
+  if (progress.playerY < kLeaveTopY) {
+    progress.playerY = kEnterFromBelowY;
     player.airborne = 1;
-    player.velY = -13.0;
+    player.velY = kEnterFromBelowVel;
     player.airJumpSpent = player.airDashSpent = 1;
     player.jumpCutBlock = 1;  // the rise into the room cannot be cut short
-  } else if (progress.playerY > 1504) {
-    progress.playerY = -32;
+  } else if (progress.playerY > kLeaveBottomY) {
+    progress.playerY = kEnterFromAboveY;
     player.airJumpSpent = player.airDashSpent = 1;
   }
   player.playerXf = progress.playerX;

@@ -38,6 +38,9 @@ bool cellFitsPlayer(int32_t column, int32_t row);
 // The return trip home ends at the home door of Home_1-1.
 constexpr const char* kHomeRoom = "Home_1-1";
 constexpr int32_t kHomeDoorColumn = 51, kHomeDoorRow = 40;
+// A new game starts in the first tutorial room; the home's tutorial entry puts the player there too.
+constexpr const char* kFirstRoom = "Practice_1-1";
+constexpr int32_t kNewGameX = 128, kNewGameY = 352, kTutorialEntryX = 112, kTutorialEntryY = 352;
 
 // fieldAction 2 and 8: life and magic refilled behind a white flash (two quick fades).
 void recoveryEvent();

@@ -21,16 +21,7 @@ constexpr AreaId kHome = AreaId::Home, kPractice = AreaId::Practice, kSlime = Ar
                  kHidden = AreaId::Hidden;
 
 // Writes value into columns c1..c2 of rows r1..r2 (0 clears).
-struct Fill { int8_t c1, c2, r1, r2; int16_t value; };
-constexpr int kMaxFills = 10;
-
-struct RoomEdit {
-  AreaId area;
-  const char* map;  // column-row text
-  int number;       // switch or boss number
-  int fillCount;
-  Fill fills[kMaxFills];
-};
+using Fill = TileFill;
 
 constexpr Fill clearCol(int c, int r1, int r2) { return {int8_t(c), int8_t(c), int8_t(r1), int8_t(r2), 0}; }
 constexpr Fill clearRow(int r, int c1, int c2) { return {int8_t(c1), int8_t(c2), int8_t(r), int8_t(r), 0}; }
@@ -103,6 +94,20 @@ const RoomEdit kProgressEdits[] = {
                           put(36, 9, kIndexSurfaceDoorLower), put(39, 8, kIndexStoneDoor),
                           put(39, 9, kIndexStoneDoorLower)}},
 };
+
+}  // namespace
+
+const RoomEdit* editList(EditList which, int& n) {
+  switch (which) {
+    case EditList::Switch: n = int(sizeof kSwitchEdits / sizeof kSwitchEdits[0]); return kSwitchEdits;
+    case EditList::Boss: n = int(sizeof kBossEdits / sizeof kBossEdits[0]); return kBossEdits;
+    case EditList::Progress: break;
+  }
+  n = int(sizeof kProgressEdits / sizeof kProgressEdits[0]);
+  return kProgressEdits;
+}
+
+namespace {
 
 bool inThisRoom(const RoomEdit& e) {
   const char* name = progress.currentMapName.c_str();
