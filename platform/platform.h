@@ -34,6 +34,7 @@ void endLibrary();
 int pumpMessages();  // 0 ok, -1 when the window was closed or the library failed
 void setWindowTitle(const char* cp932);
 void setWindowed(int windowed);  // 1 window, 0 full screen
+void setUseHardware3D(int use);  // before initLibrary; 0 draws the window without the graphics card
 const char* lastError();  // text of the last initLibrary failure
 
 // ---- Drawing ----

@@ -61,6 +61,7 @@ struct WindowState {
   bool live = false;
   bool closed = false;
   int windowed = 1;
+  bool hardware3D = true;
   bool fullscreen = false;
   std::string title = "lumi";
   std::string error;
@@ -82,6 +83,21 @@ struct WindowState {
   uint32_t noticeUntil = 0;
 };
 WindowState gWin;
+
+// A GL driver without a graphics card draws on the processor, at many times the cost of SDL's
+// own software renderer for one picture a frame.
+bool rastersOnTheProcessor(SDL_Renderer* ren) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(ren, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+  if (!name) return false;
+  const std::string n(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (n.find(soft) != std::string::npos) return true;
+  return false;
+}
 
 int initialScale() {
   SDL_DisplayMode mode;
@@ -173,8 +189,17 @@ int openWindow() {
   }
   gWin.window = SDL_CreateWindow(gWin.title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (gWin.window) {
-    gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!gWin.renderer) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_SOFTWARE);
+    if (gWin.hardware3D)
+      gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (gWin.renderer && rastersOnTheProcessor(gWin.renderer)) {
+      SDL_DestroyRenderer(gWin.renderer);
+      gWin.renderer = nullptr;
+    }
+    if (!gWin.renderer) {
+      // The window's own picture memory, not a GL texture standing in for it.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_SOFTWARE);
+    }
   }
   if (gWin.renderer)
     gWin.texture = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenW,
@@ -423,6 +448,8 @@ void setWindowTitle(const char* cp932) {
   if (gWin.window) SDL_SetWindowTitle(gWin.window, gWin.title.c_str());
 }
 
+
+void setUseHardware3D(int use) { gWin.hardware3D = use != 0; }
 
 void setWindowed(int windowed) {
   gWin.windowed = windowed ? 1 : 0;

@@ -67,6 +67,7 @@ int startUp() {
 
   plat::setWindowTitle("\203\213\203~\203i\203\212\203A \221\314\214\261\224\305");  // ルミナリア 体験版
   plat::setWindowed(settings.windowed);
+  if (settings.noHardware3D == 1) plat::setUseHardware3D(0);
   if (plat::initLibrary() == -1) return -1;
 
   plat::setTransparentColour(0, 255, 0);
