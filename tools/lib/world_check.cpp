@@ -752,13 +752,37 @@ class WorldCheck {
     return !isSolidKind(kindIn(r, c, row)) && !isSolidKind(kindIn(r, c, row + 1));
   }
 
+  // The body's two cells clear of solid tiles, a floor right below them: in the room as built, or
+  // as the room's edits leave it (a door the progress edits put there leads onto their floor).
   bool freeStanding(const Room& r, int c, int row) const {
-    // The body's two cells clear of solid tiles, a floor right below them.
     if (c < 0 || c >= kRoomCols || row < 0 || row + 2 >= kRoomRows) return false;
-    for (int dr = 0; dr < 2; ++dr)
-      if (isSolidKind(baseKind(r, c, row + dr))) return false;
-    int f = baseKind(r, c, row + 2);
-    return f >= kTileOneWay && f != kTileSpikes && f != kTileCrumbling;
+    for (bool edited : {false, true}) {
+      auto kindOf = [&](int cc, int rr) {
+        int32_t idx = r.data->grid[rr][cc];
+        if (edited) idx = editedIndex(r, cc, rr, idx);
+        return idx >= 0 && idx < 256 ? r.data->kinds[idx] : int(kTileEmpty);
+      };
+      const int f = kindOf(c, row + 2);
+      if (!isSolidKind(kindOf(c, row)) && !isSolidKind(kindOf(c, row + 1)) && f >= kTileOneWay && f != kTileSpikes &&
+          f != kTileCrumbling)
+        return true;
+    }
+    return false;
+  }
+  // The tile index a cell holds once every edit of the room's lists has been applied.
+  static int32_t editedIndex(const Room& r, int c, int row, int32_t idx) {
+    for (EditList which : {EditList::Progress, EditList::Boss, EditList::Switch}) {
+      int n = 0;
+      const RoomEdit* list = editList(which, n);
+      for (int i = 0; i < n; ++i) {
+        if (!editInRoom(list[i], r)) continue;
+        for (int f = 0; f < list[i].fillCount; ++f) {
+          const TileFill& t = list[i].fills[f];
+          if (c >= t.c1 && c <= t.c2 && row >= t.r1 && row <= t.r2) idx = t.value;
+        }
+      }
+    }
+    return idx;
   }
 
   // -------------------------------------------------------------------------------------------
@@ -1392,7 +1416,6 @@ class WorldCheck {
     pickups_.erase(std::remove_if(pickups_.begin(), pickups_.end(), [](const std::string& p) { return p.find(" in ") == std::string::npos; }), pickups_.end());
     return any;
   }
-  bool laterOnly(bool before) const { return pendingPhase_ && !before; }
 
   static bool raise(bool& flag) {
     if (flag) return false;
@@ -1501,10 +1524,10 @@ class WorldCheck {
     for (size_t i = 0; i < rooms_.size(); ++i) {
       const Room& r = rooms_[i];
       if (r.exists && !r.reached) error(r.name + ": not reachable from a new game");
-      if (r.exists && r.reached && laterOnly(roomBefore_[i])) pending(r.name + ": reached only with power-ups from areas not there yet");
+      if (r.exists && r.reached && pendingPhase_ && !roomBefore_[i]) pending(r.name + ": reached only with power-ups from areas not there yet");
     }
     for (size_t i = 0; i < boxes_.size(); ++i)
-      if (boxTouched_[i] && laterOnly(boxBefore_[i]))
+      if (boxTouched_[i] && pendingPhase_ && !boxBefore_[i])
         pending(rooms_[boxes_[i].room].name + ": box " + std::to_string(boxes_[i].index) + " (code " +
                 std::to_string(boxes_[i].code) + ") at (" + std::to_string(boxes_[i].column) + ", " +
                 std::to_string(boxes_[i].row) + ") needs a power-up from an area not there yet");
