@@ -126,7 +126,8 @@ std::unique_ptr<RoomData> roomIfShipped(const Area& a, int col, int row) {
 }
 
 // Walking or falling out of a room enters its neighbour at the same row or column, so openings
-// must line up; upward passages need a ledge to land on above and one to jump from below.
+// must line up. Whether a passage can be climbed is proven by the world check, which plays the
+// player through it.
 TEST(ContentWorld, NeighbouringRoomsMeetAtTheirEdges) {
   for (const Area& a : kAreas)
     for (int b = 1; b <= a.rows; ++b)
@@ -139,17 +140,8 @@ TEST(ContentWorld, NeighbouringRoomsMeetAtTheirEdges) {
             EXPECT_EQ(solid(*here, 75, row), solid(*east, 0, row)) << at << " east edge, row " << row;
         }
         if (auto south = roomIfShipped(a, c, b + 1)) {
-          for (int col = 0; col < 76; ++col) {
-            bool open = !solid(*here, col, 46);
-            EXPECT_EQ(open, !solid(*south, col, 0)) << at << " south edge, column " << col;
-            if (!open) continue;
-            // Coming up from below, the rise ends about 3.5 cells into the room: a ledge must be there.
-            EXPECT_TRUE(floorAt(*here, col, 45) || floorAt(*here, col, 46)) << at << " no landing at column " << col;
-            // Leaving upwards takes a jump from a floor in the top four rows of the room below.
-            bool ledge = false;
-            for (int row = 1; row <= 3; ++row) ledge = ledge || floorAt(*south, col, row);
-            EXPECT_TRUE(ledge) << at << " no ledge to jump out of the room below at column " << col;
-          }
+          for (int col = 0; col < 76; ++col)
+            EXPECT_EQ(!solid(*here, col, 46), !solid(*south, col, 0)) << at << " south edge, column " << col;
         }
       }
 }
