@@ -769,19 +769,22 @@ class WorldCheck {
     }
     return false;
   }
-  // The tile index a cell holds once every edit of the room's lists has been applied.
-  static int32_t editedIndex(const Room& r, int c, int row, int32_t idx) {
+  // Every fill of the room's progress, boss and switch edits, in the order the game applies them.
+  template <class Fn>
+  static void forEachFill(const Room& r, Fn fn) {
     for (EditList which : {EditList::Progress, EditList::Boss, EditList::Switch}) {
       int n = 0;
       const RoomEdit* list = editList(which, n);
-      for (int i = 0; i < n; ++i) {
-        if (!editInRoom(list[i], r)) continue;
-        for (int f = 0; f < list[i].fillCount; ++f) {
-          const TileFill& t = list[i].fills[f];
-          if (c >= t.c1 && c <= t.c2 && row >= t.r1 && row <= t.r2) idx = t.value;
-        }
-      }
+      for (int i = 0; i < n; ++i)
+        if (editInRoom(list[i], r))
+          for (int f = 0; f < list[i].fillCount; ++f) fn(list[i].fills[f]);
     }
+  }
+  // The tile index a cell holds once every edit of the room's lists has been applied.
+  static int32_t editedIndex(const Room& r, int c, int row, int32_t idx) {
+    forEachFill(r, [&](const TileFill& t) {
+      if (c >= t.c1 && c <= t.c2 && row >= t.r1 && row <= t.r2) idx = t.value;
+    });
     return idx;
   }
 
@@ -868,22 +871,13 @@ class WorldCheck {
     for (int row = 0; row < kRoomRows; ++row)
       for (int c = 0; c < kRoomCols; ++c) cells.insert({c, row});
     std::set<std::pair<int, int>> edited;
-    for (EditList which : {EditList::Switch, EditList::Boss, EditList::Progress}) {
-      int n = 0;
-      const RoomEdit* list = editList(which, n);
-      for (int i = 0; i < n; ++i) {
-        if (!editInRoom(list[i], r)) continue;
-        for (int f = 0; f < list[i].fillCount; ++f) {
-          const TileFill& t = list[i].fills[f];
-          for (int c = t.c1; c <= t.c2; ++c)
-            for (int row = t.r1; row <= t.r2; ++row)
-              if (t.value >= 0 && t.value < 256) {
-                int k = r.data->kinds[t.value];
-                if (k == kIconMove || k == kIconLockedDoor) edited.insert({c, row});
-              }
-        }
-      }
-    }
+    forEachFill(r, [&](const TileFill& t) {
+      if (t.value < 0 || t.value >= 256) return;
+      const int k = r.data->kinds[t.value];
+      if (k != kIconMove && k != kIconLockedDoor) return;
+      for (int c = t.c1; c <= t.c2; ++c)
+        for (int row = t.r1; row <= t.r2; ++row) edited.insert({c, row});
+    });
     auto check = [&](int c, int row, int k) {
       const std::string stem = r.name + cellName(c, row) + ".txt";
       if (k == kIconMessage && missing(slurp(opt_.dataDir + "/text/[MSG] " + stem))) error(r.name + ": sign at (" + std::to_string(c) + ", " + std::to_string(row) + ") has no [MSG] script");
