@@ -47,7 +47,7 @@ constexpr ShopGood kGoods[] = {
 constexpr int32_t kFirstConsumableCode = 9, kLastConsumableCode = 12;
 constexpr int32_t kKeysCode = 8, kKeysLimit = 98;
 constexpr int32_t kFirstPowerUpCode = 23, kLastPowerUpCode = 34;
-constexpr int32_t kSwordCode = 26, kChargeCode = 22, kStrangeKeyCode = 41, kMapPieceCode = 43;
+constexpr int32_t kSwordCode = 26, kChargeCode = 22, kMapPieceCode = 43;
 // Rates above this would make prices the shop window cannot show.
 constexpr int32_t kMaxRate = 999;
 

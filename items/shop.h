@@ -19,6 +19,8 @@ struct ShopGood {
 const ShopGood* shopGood(int32_t code);
 
 constexpr int kShopGoods = 4;
+// Bought, it opens the hub's door to the hidden depths.
+constexpr int32_t kStrangeKeyCode = 41;
 constexpr int32_t kNeverSoldOut = -1;
 
 // \text\[SHOP] <room>_<cc>-<rr>.txt: greeting, background, shopkeeper ("-" none), then four goods

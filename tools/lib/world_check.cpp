@@ -594,6 +594,8 @@ class WorldCheck {
   bool bossBefore_[kBosses] = {};
   // Shops that sell keys, once reached: the price of a set of keys there.
   std::map<std::pair<int, int>, int> keyShops_;
+  // The rate of the cheapest reached shop that sells the strange key, or -1.
+  int strangeKeyRate_ = -1, strangeKeyPaid_ = -1;
   std::vector<char> boxOpen_, boxTouched_;
   bool boss_[kBosses] = {};
   bool progressFlag_[9] = {};
@@ -912,8 +914,8 @@ class WorldCheck {
   static constexpr int kIconLastChecked = kIconLockedDoor;
   int pendingDoors_ = 0;
 
-  // A shop whose script offers keys.
-  void noteKeyShop(int ri, int c, int row) {
+  // A shop whose script offers keys or the strange key.
+  void noteShop(int ri, int c, int row) {
     std::string text = slurp(opt_.dataDir + "/text/[SHOP] " + rooms_[ri].name + cellName(c, row) + ".txt");
     if (missing(text)) return;
     std::vector<std::string> lines = splitLines(text);
@@ -924,6 +926,8 @@ class WorldCheck {
       if (parseShopGood(lines[at + 1].c_str(), lines[at + 2].c_str(), lines[at + 3].c_str(), code, rate, flag) &&
           code == kKeyBoxCode)
         keyShops_[{ri, row * kRoomCols + c}] = rate;
+      else if (code == kStrangeKeyCode && (strangeKeyRate_ < 0 || rate < strangeKeyRate_))
+        strangeKeyRate_ = rate;
     }
   }
 
@@ -1297,7 +1301,7 @@ class WorldCheck {
         b.y = kHomeDoorRow * kTileSize;
         pushEntry(byName_.at(kHomeRoom), b);
       } else if (icon == kIconShop) {
-        if (shopsReached_.insert({it.room, (f - 2) * kRoomCols + c}).second) noteKeyShop(it.room, c, f - 2);
+        if (shopsReached_.insert({it.room, (f - 2) * kRoomCols + c}).second) noteShop(it.room, c, f - 2);
       }
       take(it.room, expand(it.room, From::Standing, it.body, std::to_string(c) + "," + std::to_string(f)));
     }
@@ -1377,6 +1381,10 @@ class WorldCheck {
         continue;
       }
       openTheRest(R);
+      if (buyStrangeKey()) {
+        for (Room& r : rooms_) r.stale = true;
+        continue;
+      }
       if (!opt_.complete && opt_.grantMissing && !pendingPhase_ && grantMissingPowerUps()) {
         pendingPhase_ = true;
         for (Room& r : rooms_) r.stale = true;
@@ -1388,6 +1396,18 @@ class WorldCheck {
       return;
     }
     error("the journey did not settle");
+  }
+
+  // With the coins the boxes gave, once its shop is reached: the hub's door to the hidden depths.
+  bool buyStrangeKey() {
+    if (progressFlag_[kProgressLabyrinthDoor] || strangeKeyRate_ < 0) return false;
+    const ShopGood* g = shopGood(kStrangeKeyCode);
+    const int price = g ? shopPrice(strangeKeyRate_, g->basePrice, goldCard_) : -1;
+    if (price < 0 || coins_ < price) return false;
+    coins_ -= price;
+    progressFlag_[kProgressLabyrinthDoor] = true;
+    strangeKeyPaid_ = price;
+    return true;
   }
 
   // Remembers what the journey reached on its own, then grants the power-ups of areas not there.
@@ -1628,6 +1648,7 @@ class WorldCheck {
     for (auto& p : pickups_) found += (found.empty() ? "" : ", ") + p;
     line("power-ups in the order found: " + (found.empty() ? std::string("none") : found) +
          (grantedLater_.empty() ? "" : "; then, from areas not there yet: " + grantedLater_));
+    if (strangeKeyPaid_ >= 0) line("strange key bought for " + std::to_string(strangeKeyPaid_) + " coins");
     char s[256];
     std::snprintf(s, sizeof s,
                   "world: %d rooms, %d boxes, %d opened; keys: fewest %d, %d at the end, %d bought with %d coins left; "
