@@ -13,13 +13,29 @@ namespace plat::detail {
 
 namespace {
 
+// Add and subtract at full strength add or take the source bytes as they are.
+constexpr int kBlendAddFull = 4, kBlendSubFull = 5;
+
+template <int M>
+inline uint32_t fullPx(uint32_t d, uint32_t s) {
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int dv = int(d >> shift & 255), sv = int(s >> shift & 255);
+    out |= uint32_t(M == kBlendAddFull ? std::min(255, dv + sv) : std::max(0, dv - sv)) << shift;
+  }
+  return out;
+}
+
 template <int M, bool K>
 void spanScalar(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
   for (int i = 0; i < n; ++i) {
     if constexpr (K) {
       if ((s[i] & kRgb) == st.key) continue;
     }
-    d[i] = blendPx<M>(d[i], s[i], st);
+    if constexpr (M == kBlendAddFull || M == kBlendSubFull)
+      d[i] = fullPx<M>(d[i], s[i]);
+    else
+      d[i] = blendPx<M>(d[i], s[i], st);
   }
 }
 
@@ -55,6 +71,10 @@ template <int M>
 inline __m128i blend4(__m128i d, __m128i s, __m128i a16) {
   if constexpr (M == kBlendNone) {
     return s;
+  } else if constexpr (M == kBlendAddFull) {
+    return _mm_adds_epu8(d, s);
+  } else if constexpr (M == kBlendSubFull) {
+    return _mm_subs_epu8(d, s);
   } else {
     const __m128i z = _mm_setzero_si128();
     const __m128i sl = _mm_unpacklo_epi8(s, z), sh = _mm_unpackhi_epi8(s, z);
@@ -96,40 +116,52 @@ void spanSse2(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
 
 #define LUMI_AVX2 __attribute__((target("avx2")))
 
-LUMI_AVX2 inline __m256i mulDiv255x8(__m256i v16, __m256i a16) {
-  return _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_mullo_epi16(v16, a16), _mm256_set1_epi16(int16_t(0x8081))), 7);
+// v * a / 255 (truncated) for bytes v and a in one high multiply: with v in the high byte of a
+// 16-bit lane, (v << 8) * M >> 16 >> k equals it for M = ceil(a * 65536 / 255), k = 8 (a < 255)
+// and M = 32768, k = 7 (a = 255); checked for every pair by the path test.
+struct ByteScale {
+  __m256i m;
+  __m128i k;
+};
+LUMI_AVX2 inline ByteScale byteScale(int a) {
+  if (a >= 255) return {_mm256_set1_epi16(int16_t(-32768)), _mm_cvtsi32_si128(7)};
+  return {_mm256_set1_epi16(int16_t(uint16_t((a * 65536 + 254) / 255))), _mm_cvtsi32_si128(8)};
+}
+// Bytes v of one 128-bit lane half (lo or hi) times a / 255, as 16-bit lanes.
+LUMI_AVX2 inline __m256i scaleHalf8(__m256i highBytes, const ByteScale& f) {
+  return _mm256_srl_epi16(_mm256_mulhi_epu16(highBytes, f.m), f.k);
+}
+LUMI_AVX2 inline __m256i scaleBytes8(__m256i v, const ByteScale& f) {
+  const __m256i z = _mm256_setzero_si256();
+  return _mm256_packus_epi16(scaleHalf8(_mm256_unpacklo_epi8(z, v), f), scaleHalf8(_mm256_unpackhi_epi8(z, v), f));
 }
 
-LUMI_AVX2 inline __m256i alphaHalf8(__m256i d16, __m256i s16, __m256i a16) {
-  const __m256i diff = _mm256_sub_epi16(s16, d16);
-  const __m256i neg = _mm256_srai_epi16(diff, 15);
-  const __m256i mag = _mm256_sub_epi16(_mm256_xor_si256(diff, neg), neg);
-  const __m256i q = mulDiv255x8(mag, a16);
-  return _mm256_add_epi16(d16, _mm256_sub_epi16(_mm256_xor_si256(q, neg), neg));
-}
-
+// Alpha on bytes: d + (s - d) * a / 255 truncated toward zero is d plus the scaled rise where
+// s > d, and d minus the scaled fall elsewhere; neither can leave 0..255.
 // Unpacking and packing both stay inside each 128-bit lane, so the pixels come back in order.
 template <int M>
-LUMI_AVX2 inline __m256i blend8(__m256i d, __m256i s, __m256i a16) {
+LUMI_AVX2 inline __m256i blend8(__m256i d, __m256i s, const ByteScale& f) {
   if constexpr (M == kBlendNone) {
     return s;
+  } else if constexpr (M == kBlendAddFull) {
+    return _mm256_adds_epu8(d, s);
+  } else if constexpr (M == kBlendSubFull) {
+    return _mm256_subs_epu8(d, s);
+  } else if constexpr (M == kBlendAlpha) {
+    const __m256i rise = _mm256_subs_epu8(s, d), fall = _mm256_subs_epu8(d, s);
+    const __m256i q = scaleBytes8(_mm256_or_si256(rise, fall), f);
+    const __m256i falling = _mm256_cmpeq_epi8(rise, _mm256_setzero_si256());
+    return _mm256_blendv_epi8(_mm256_adds_epu8(d, q), _mm256_subs_epu8(d, q), falling);
   } else {
-    const __m256i z = _mm256_setzero_si256();
-    const __m256i sl = _mm256_unpacklo_epi8(s, z), sh = _mm256_unpackhi_epi8(s, z);
-    if constexpr (M == kBlendAlpha) {
-      const __m256i dl = _mm256_unpacklo_epi8(d, z), dh = _mm256_unpackhi_epi8(d, z);
-      return _mm256_packus_epi16(alphaHalf8(dl, sl, a16), alphaHalf8(dh, sh, a16));
-    } else {
-      const __m256i m = _mm256_packus_epi16(mulDiv255x8(sl, a16), mulDiv255x8(sh, a16));
-      return M == kBlendAdd ? _mm256_adds_epu8(d, m) : _mm256_subs_epu8(d, m);
-    }
+    const __m256i m = scaleBytes8(s, f);
+    return M == kBlendAdd ? _mm256_adds_epu8(d, m) : _mm256_subs_epu8(d, m);
   }
 }
 
 template <int M, bool K>
 LUMI_AVX2 void spanAvx2(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
   const __m256i rgb = _mm256_set1_epi32(int(kRgb)), key = _mm256_set1_epi32(int(st.key));
-  const __m256i a16 = _mm256_set1_epi16(int16_t(st.blendParam));
+  const ByteScale a16 = byteScale(st.blendParam);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
@@ -189,12 +221,12 @@ LUMI_AVX2 void indexedRowAvx2(uint32_t* out, const uint32_t* px, const uint32_t*
 
 #define LUMI_SPAN_TABLE(FN)                                                                     \
   { FN<0, false>, FN<0, true>, FN<1, false>, FN<1, true>, FN<2, false>, FN<2, true>, FN<3, false>, \
-    FN<3, true> }
+    FN<3, true>, FN<4, false>, FN<4, true>, FN<5, false>, FN<5, true> }
 
-constexpr SpanFn kScalar[8] = LUMI_SPAN_TABLE(spanScalar);
+constexpr SpanFn kScalar[12] = LUMI_SPAN_TABLE(spanScalar);
 #ifdef LUMI_X86
-constexpr SpanFn kSse2[8] = LUMI_SPAN_TABLE(spanSse2);
-constexpr SpanFn kAvx2[8] = LUMI_SPAN_TABLE(spanAvx2);
+constexpr SpanFn kSse2[12] = LUMI_SPAN_TABLE(spanSse2);
+constexpr SpanFn kAvx2[12] = LUMI_SPAN_TABLE(spanAvx2);
 #endif
 
 int bestPath() {
@@ -209,6 +241,14 @@ int bestPath() {
 const int gBest = bestPath();
 int gPath = gBest;
 
+SpanFn pathSpan(int i) {
+#ifdef LUMI_X86
+  if (gPath == kPathAvx2) return kAvx2[i];
+  if (gPath == kPathSse2) return kSse2[i];
+#endif
+  return kScalar[i];
+}
+
 }  // namespace
 
 bool blendPathAvailable(int path) { return path >= kPathScalar && path <= gBest; }
@@ -220,13 +260,14 @@ void setBlendPath(int path) {
 }
 
 SpanFn spanFn(int mode, bool key) {
-  const int i = mode * 2 + (key ? 1 : 0);
-#ifdef LUMI_X86
-  if (gPath == kPathAvx2) return kAvx2[i];
-  if (gPath == kPathSse2) return kSse2[i];
-#endif
-  return kScalar[i];
+  // At full strength alpha is a copy, and add and subtract skip their multiply (the scalar path
+  // keeps the tables, the reference the others are tested against).
+  if (gPath != kPathScalar && draw().blendParam >= 255 && mode != kBlendNone)
+    mode = mode == kBlendAlpha ? kBlendNone : mode == kBlendAdd ? kBlendAddFull : kBlendSubFull;
+  return pathSpan(mode * 2 + (key ? 1 : 0));
 }
+
+SpanFn fullStrengthSpanFn(int mode) { return pathSpan((mode == kBlendAdd ? kBlendAddFull : kBlendSubFull) * 2); }
 
 TurnedRowFn turnedRowFn(int w, int h, int64_t fu, int64_t fv) {
 #ifdef LUMI_X86

@@ -44,6 +44,9 @@ bool blendPathAvailable(int path);
 int blendPath();              // the path in use: the best available unless a test chose another
 void setBlendPath(int path);  // ignored when the path is not available here
 SpanFn spanFn(int mode, bool key);
+// Add or subtract (mode) at full strength, unkeyed: d plus or minus s, saturated per channel. A
+// fill colour scaled once by the table goes through it as the table mode would.
+SpanFn fullStrengthSpanFn(int mode);
 
 // Gathers n source pixels of a turned row: pixel i is px[(v_i >> 16) * w + col(u_i >> 16)] with
 // u_i = u + i * fu, v_i = v - i * fv, col(c) = mirror ? w - 1 - c : c; every sample lies inside the

@@ -59,6 +59,9 @@ void fillSpan(uint32_t* d, int n, uint32_t c, const DrawState& st) {
       default: *d = blendPx<kBlendSub>(*d, c, st); return;
     }
   }
+  // Add and subtract scale the one colour once, then add or take it at full strength.
+  const bool scaled = st.blendMode != kBlendAlpha;
+  if (scaled) c = uint32_t(st.mul[c >> 16 & 255]) << 16 | uint32_t(st.mul[c >> 8 & 255]) << 8 | uint32_t(st.mul[c & 255]);
   // A row of the fill colour, kept between calls: a filled rectangle asks for the same row again.
   static uint32_t row[kScreenW];
   static uint32_t rowColour = 0;
@@ -68,7 +71,7 @@ void fillSpan(uint32_t* d, int n, uint32_t c, const DrawState& st) {
     rowColour = c;
     rowLength = n;
   }
-  spanFn(st.blendMode, false)(d, row, n, st);
+  (scaled ? fullStrengthSpanFn(st.blendMode) : spanFn(st.blendMode, false))(d, row, n, st);
 }
 
 using FillFn = void (*)(uint32_t*, int, uint32_t, const DrawState&);
@@ -115,12 +118,15 @@ void stretchT(int x1, int y1, int dw, int dh, bool mx, bool my, const Image& img
   const SpanFn span = spanFn(st.blendMode, K);
   const IndexedRowFn gather = indexedRowFn();
   const int n = cx2 - cx1;
+  int gathered = -1;  // an enlarged picture repeats each source row: gather it once
   for (int y = cy1; y < cy2; ++y) {
     int j = y - y1;
     int sy = int((int64_t(2 * j + 1) * img.h) / (int64_t(2) * dh));
     if (my) sy = img.h - 1 - sy;
-    const uint32_t* srow = img.px.data() + size_t(sy) * img.w;
-    gather(gRow, srow, cols, n);
+    if (sy != gathered) {
+      gather(gRow, img.px.data() + size_t(sy) * img.w, cols, n);
+      gathered = sy;
+    }
     span(gDraw.back + y * kScreenW + cx1, gRow, n, st);
   }
 }
@@ -256,11 +262,14 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
     if (xa >= xb) return;
     const SpanFn span = spanFn(st.blendMode, K);
     const IndexedRowFn gather = indexedRowFn();
+    int64_t gathered = -1;  // enlarged, each source row repeats: gather it once
     for (int y = y1; y < y2; ++y) {
       const int64_t sv = (hh + (((2 * int64_t(y - cy) + 1) * key.fc) >> 1)) >> 16;
       if (sv < 0 || sv >= img.h) continue;
-      const uint32_t* srow = img.px.data() + size_t(sv) * img.w;
-      gather(gRow, srow, cols + (xa - x1), xb - xa);
+      if (sv != gathered) {
+        gather(gRow, img.px.data() + size_t(sv) * img.w, cols + (xa - x1), xb - xa);
+        gathered = sv;
+      }
       span(gDraw.back + y * kScreenW + xa, gRow, xb - xa, st);
     }
     return;

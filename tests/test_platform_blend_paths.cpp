@@ -123,9 +123,9 @@ TEST_F(BlendPaths, EveryChannelValueBlendsAsScalar) {
   for (int path = pd::kPathScalar + 1; path < pd::kPathCount; ++path) {
     if (!pd::blendPathAvailable(path)) continue;
     for (int mode = plat::kBlendAlpha; mode <= plat::kBlendSub; ++mode)
-      for (int a = 0; a <= 255; a += 3) {
+      for (int a = 0; a <= 255; ++a) {
         plat::setBlendMode(mode, a);
-        for (int d = 0; d < 256; d += 5) {
+        for (int d = 0; d < 256; ++d) {
           const uint32_t dc = uint32_t(d) << 16 | uint32_t(d * 3 & 255) << 8 | uint32_t(255 - d);
           want.assign(256, dc);
           got.assign(256, dc);
