@@ -99,6 +99,20 @@ bool rastersOnTheProcessor(SDL_Renderer* ren) {
   return false;
 }
 
+// Linux shows a graphics card as a device node; without one a GL renderer could only draw on the
+// processor, and merely loading that driver costs some 50 MB. Elsewhere, ask the driver.
+bool noGraphicsDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("render", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0)
+      return false;
+  return !std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return false;
+#endif
+}
+
 int initialScale() {
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 1;
@@ -189,7 +203,7 @@ int openWindow() {
   }
   gWin.window = SDL_CreateWindow(gWin.title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (gWin.window) {
-    if (gWin.hardware3D)
+    if (gWin.hardware3D && !noGraphicsDevice())
       gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (gWin.renderer && rastersOnTheProcessor(gWin.renderer)) {
       SDL_DestroyRenderer(gWin.renderer);
