@@ -161,7 +161,7 @@ LUMI_AVX2 inline __m256i blend8(__m256i d, __m256i s, const ByteScale& f) {
 template <int M, bool K>
 LUMI_AVX2 void spanAvx2(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
   const __m256i rgb = _mm256_set1_epi32(int(kRgb)), key = _mm256_set1_epi32(int(st.key));
-  const ByteScale a16 = byteScale(st.blendParam);
+  const ByteScale scale = byteScale(st.blendParam);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
@@ -171,12 +171,12 @@ LUMI_AVX2 void spanAvx2(uint32_t* d, const uint32_t* s, int n, const DrawState& 
       const int km = _mm256_movemask_epi8(keyed);
       if (km == -1) continue;  // a fully transparent run
       const __m256i dv = _mm256_loadu_si256(dp);
-      const __m256i out = _mm256_and_si256(blend8<M>(dv, sv, a16), rgb);
+      const __m256i out = _mm256_and_si256(blend8<M>(dv, sv, scale), rgb);
       _mm256_storeu_si256(dp, km == 0 ? out : _mm256_blendv_epi8(out, dv, keyed));
     } else if constexpr (M == kBlendNone) {
       _mm256_storeu_si256(dp, _mm256_and_si256(sv, rgb));
     } else {
-      _mm256_storeu_si256(dp, _mm256_and_si256(blend8<M>(_mm256_loadu_si256(dp), sv, a16), rgb));
+      _mm256_storeu_si256(dp, _mm256_and_si256(blend8<M>(_mm256_loadu_si256(dp), sv, scale), rgb));
     }
   }
   _mm256_zeroupper();  // the SSE tail would otherwise pay for the dirty upper halves

@@ -594,7 +594,7 @@ class WorldCheck {
   bool bossBefore_[kBosses] = {};
   // Shops that sell keys, once reached: the price of a set of keys there.
   std::map<std::pair<int, int>, int> keyShops_;
-  // The rate of the cheapest reached shop that sells the strange key, or -1.
+  // The rate of the cheapest reached shop that sells the strange key, and what it cost (-1: none).
   int strangeKeyRate_ = -1, strangeKeyPaid_ = -1;
   std::vector<char> boxOpen_, boxTouched_;
   bool boss_[kBosses] = {};
