@@ -18,9 +18,11 @@ struct ImageTable {
   std::vector<int> freeSlots;
 };
 ImageTable gImages;
+uint64_t gLastStamp = 0;
 
 ImageHandle store(Image&& img) {
   img.used = true;
+  restamp(img);
   if (!gImages.freeSlots.empty()) {
     int h = gImages.freeSlots.back();
     gImages.freeSlots.pop_back();
@@ -108,6 +110,8 @@ bool loadPixels(const char* cp932Path, Image& out) {
 }
 }  // namespace
 
+void restamp(Image& img) { img.stamp = ++gLastStamp; }
+
 Image* image(ImageHandle h) {
   if (h <= 0 || size_t(h) >= gImages.slots.size()) return nullptr;
   Image* img = &gImages.slots[h];
@@ -187,6 +191,7 @@ int captureScreen(int x1, int y1, int x2, int y2, ImageHandle dst) {
   const int sx1 = std::max(x1, 0), sy1 = std::max(y1, 0);
   const int sx2 = std::min({x2, kScreenW, sx1 + img->w - (sx1 - x1)});
   const int sy2 = std::min({y2, kScreenH, sy1 + img->h - (sy1 - y1)});
+  restamp(*img);
   const uint32_t* back = backBuffer();
   for (int y = sy1; y < sy2; ++y)
     for (int x = sx1; x < sx2; ++x)
@@ -197,6 +202,7 @@ int captureScreen(int x1, int y1, int x2, int y2, ImageHandle dst) {
 uint32_t* imagePixels(ImageHandle h, int* w, int* h2, int* pitch) {
   Image* img = image(h);
   if (!img) return nullptr;
+  restamp(*img);  // the caller may change them
   if (w) *w = img->w;
   if (h2) *h2 = img->h;
   if (pitch) *pitch = img->w;

@@ -11,13 +11,22 @@ struct Image {
   int w = 0, h = 0;
   std::vector<uint32_t> px;
   bool used = false;
+  // Unique to these pixels: a new picture or a change of one gets a fresh stamp, so what is
+  // worked out from the pixels can be kept under it.
+  uint64_t stamp = 0;
+  // Whether no pixel has the colour key, as worked out for opaqueStamp and opaqueKey.
+  mutable uint64_t opaqueStamp = 0;
+  mutable uint32_t opaqueKey = 0;
+  mutable bool opaque = false;
 };
+void restamp(Image& img);
 
 // Returns the picture of a handle, or nullptr for -1, 0, unknown or deleted handles.
 Image* image(ImageHandle h);
 
 // Draw state shared by the renderer and the text drawer.
 struct DrawState {
+  // Read it through backBuffer(): after clearScreen, pixels not yet drawn on are black only there.
   uint32_t back[kScreenW * kScreenH];
   int blendMode = kBlendNone;
   int blendParam = 255;

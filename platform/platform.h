@@ -70,11 +70,16 @@ int loadImageStrip(const char* path, int count, int xCount, int yCount, int cw, 
 void deleteImage(ImageHandle h);
 void deleteAllImages();
 int imageSize(ImageHandle h, int* w, int* h2);  // 0 ok, -1 bad handle
+bool imageOpaque(ImageHandle h);  // no pixel of the colour key: drawn keyed, it covers its rectangle
 ImageHandle createSurface(int w, int h);        // blank (black) surface
 int captureScreen(int x1, int y1, int x2, int y2, ImageHandle dst);  // back buffer -> surface
-// Direct pixel access for tools and tests (0xAARRGGBB; alpha is ignored when drawing).
+// Direct pixel access for tools and tests (0xAARRGGBB; alpha is ignored when drawing). Draws
+// after this call see changes made through the pointer; to change the picture again after it has
+// been drawn, ask for the pointer again.
 uint32_t* imagePixels(ImageHandle h, int* w, int* h2, int* pitch);
-uint32_t* backBuffer();  // 640*480, row-major, 0x00RRGGBB
+// 640*480, row-major, 0x00RRGGBB. Ask again after clearScreen: a pointer kept from before may
+// still show the earlier frame where nothing has been drawn since.
+uint32_t* backBuffer();
 ImageHandle createImageFromPixels(const uint32_t* px, int w, int h);
 int savePng(const char* utf8Path, const uint32_t* px, int w, int h);  // 0 ok
 

@@ -46,6 +46,75 @@ const bool gTablesSet = (rebuildTables(gDraw), true);
 // span loop.
 uint32_t gRow[kScreenW];
 
+// A cleared frame is written lazily: clearScreen only marks every pixel blank; a draw that
+// overwrites pixels whatever they held unmarks them unwritten, and anything else clears the
+// marked pixels it touches first. A field frame covers the whole screen with its background and
+// opaque tiles, so its clear is never written at all.
+struct BlankMarks {
+  bool any = false;
+  uint8_t words[kScreenH] = {};  // marked words left in each row
+  uint64_t bits[kScreenH][kScreenW / 64] = {};
+};
+BlankMarks gBlank;
+
+// Calls fn(word, mask) for the marked bits of row y in [x1, x2) and unmarks them.
+template <class Fn>
+LUMI_INLINE void takeMarks(int y, int x1, int x2, Fn fn) {
+  uint64_t* w = gBlank.bits[y];
+  const int last = (x2 - 1) >> 6;
+  for (int i = x1 >> 6; i <= last; ++i) {
+    uint64_t m = w[i];
+    if (i == x1 >> 6) m &= ~uint64_t(0) << (x1 & 63);
+    if (i == last && (x2 & 63) != 0) m &= ~(~uint64_t(0) << (x2 & 63));
+    if (!m) continue;
+    fn(i, m);
+    w[i] &= ~m;
+    if (w[i] == 0) --gBlank.words[y];
+  }
+}
+
+// Pixels [x1, x2) of row y are about to be read: the whole row's marked pixels become black at
+// once, so each row pays for this at most once a frame.
+LUMI_INLINE void settle(int y, int x1, int x2) {
+  if (!gBlank.any || gBlank.words[y] == 0 || x1 >= x2) return;
+  takeMarks(y, 0, kScreenW, [y](int i, uint64_t m) {
+    uint32_t* row = gDraw.back + y * kScreenW + 64 * i;
+    if (m == ~uint64_t(0)) {
+      std::memset(row, 0, 64 * 4);
+      return;
+    }
+    while (m) {
+      const int a = __builtin_ctzll(m);
+      const uint64_t rest = ~(m >> a);
+      const int n = rest ? __builtin_ctzll(rest) : 64 - a;
+      std::memset(row + a, 0, size_t(n) * 4);
+      m &= n + a >= 64 ? 0 : ~uint64_t(0) << (a + n);
+    }
+  });
+}
+
+// Pixels [x1, x2) of row y are about to be overwritten whatever they hold.
+LUMI_INLINE void cover(int y, int x1, int x2) {
+  if (!gBlank.any || gBlank.words[y] == 0 || x1 >= x2) return;
+  takeMarks(y, x1, x2, [](int, uint64_t) {});
+}
+
+void settleAll() {
+  if (!gBlank.any) return;
+  for (int y = 0; y < kScreenH; ++y) settle(y, 0, kScreenW);
+  gBlank.any = false;
+}
+
+// Whether the picture has no pixel of the colour key, worked out once per picture and key.
+bool opaque(const Image& img, uint32_t key) {
+  if (img.opaqueStamp != img.stamp || img.opaqueKey != key) {
+    img.opaqueStamp = img.stamp;
+    img.opaqueKey = key;
+    img.opaque = std::none_of(img.px.begin(), img.px.end(), [key](uint32_t c) { return (c & kRgb) == key; });
+  }
+  return img.opaque;
+}
+
 // n pixels of colour c onto d in the current mode.
 void fillSpan(uint32_t* d, int n, uint32_t c, const DrawState& st) {
   if (st.blendMode == kBlendNone) {
@@ -77,6 +146,42 @@ void fillSpan(uint32_t* d, int n, uint32_t c, const DrawState& st) {
 using FillFn = void (*)(uint32_t*, int, uint32_t, const DrawState&);
 FillFn fillFor(int) { return fillSpan; }
 
+// A large picture added or taken away at part strength (the darkness mask) is scaled once and
+// kept, then added or taken at full strength: the same pixels for a third of the work. The scalar
+// path keeps the tables, the reference the vector paths are tested against.
+constexpr size_t kScaledMinPixels = 64 * 64;
+struct ScaledPicture {
+  uint64_t stamp = 0;
+  int param = -1;
+  uint64_t used = 0;
+  std::vector<uint32_t> px;
+};
+ScaledPicture gScaled[4];
+uint64_t gScaledUses = 0;
+
+const uint32_t* scaledPixels(const Image& img, const DrawState& st) {
+  if ((st.blendMode != kBlendAdd && st.blendMode != kBlendSub) || st.blendParam >= 255 ||
+      blendPath() == kPathScalar || img.px.size() < kScaledMinPixels)
+    return nullptr;
+  ScaledPicture* slot = &gScaled[0];
+  for (ScaledPicture& c : gScaled) {
+    if (c.stamp == img.stamp && c.param == st.blendParam) {
+      c.used = ++gScaledUses;
+      return c.px.data();
+    }
+    if (c.used < slot->used) slot = &c;
+  }
+  slot->stamp = img.stamp;
+  slot->param = st.blendParam;
+  slot->used = ++gScaledUses;
+  slot->px.resize(img.px.size());
+  for (size_t i = 0; i < img.px.size(); ++i) {
+    const uint32_t c = img.px[i];
+    slot->px[i] = uint32_t(st.mul[c >> 16 & 255]) << 16 | uint32_t(st.mul[c >> 8 & 255]) << 8 | st.mul[c & 255];
+  }
+  return slot->px.data();
+}
+
 // Copies a w x h block of img starting at (sx, sy) to (dx, dy); mirror reverses each row.
 void blitBlock(int dx, int dy, const Image& img, int sx, int sy, int w, int h, bool mirror, int trans) {
   DrawState& st = gDraw;
@@ -89,10 +194,18 @@ void blitBlock(int dx, int dy, const Image& img, int sx, int sy, int w, int h, b
   int x1 = std::max(dx, st.clipX1), x2 = std::min(dx + w, st.clipX2);
   int y1 = std::max(dy, st.clipY1), y2 = std::min(dy + h, st.clipY2);
   if (x1 >= x2 || y1 >= y2) return;
-  const SpanFn span = spanFn(st.blendMode, trans != 0);
+  SpanFn span = spanFn(st.blendMode, trans != 0);
+  const uint32_t* px = img.px.data();
+  if (const uint32_t* scaled = trans == 0 && !mirror ? scaledPixels(img, st) : nullptr) {
+    px = scaled;
+    span = fullStrengthSpanFn(st.blendMode);
+  }
   const int n = x2 - x1;
+  const bool overwrites = st.blendMode == kBlendNone && (trans == 0 || opaque(img, st.key));
   for (int y = y1; y < y2; ++y) {
-    const uint32_t* srow = img.px.data() + size_t(sy + y - dy) * img.w;
+    if (overwrites) cover(y, x1, x2);
+    else settle(y, x1, x2);
+    const uint32_t* srow = px + size_t(sy + y - dy) * img.w;
     if (mirror) {
       const uint32_t* s = srow + sx + (w - 1 - (x1 - dx));
       for (int i = 0; i < n; ++i) gRow[i] = s[-i];
@@ -127,6 +240,7 @@ void stretchT(int x1, int y1, int dw, int dh, bool mx, bool my, const Image& img
       gather(gRow, img.px.data() + size_t(sy) * img.w, cols, n);
       gathered = sy;
     }
+    settle(y, cx1, cx2);
     span(gDraw.back + y * kScreenW + cx1, gRow, n, st);
   }
 }
@@ -270,6 +384,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
         gather(gRow, img.px.data() + size_t(sv) * img.w, cols + (xa - x1), xb - xa);
         gathered = sv;
       }
+      settle(y, xa, xb);
       span(gDraw.back + y * kScreenW + xa, gRow, xb - xa, st);
     }
     return;
@@ -286,6 +401,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
       insideColumns(key, u, v, x2 - x1, lo, hi);
       if (hi <= lo) continue;
       turned(gRow, px, img.w, u + lo * key.fc, v - lo * key.fs, key.fc, key.fs, mirror, hi - lo);
+      settle(y, x1 + lo, x1 + hi);
       span(gDraw.back + y * kScreenW + x1 + lo, gRow, hi - lo, st);
     }
     return;
@@ -312,6 +428,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
     const uint32_t* idx = m->index.data() + m->start[size_t(j)] + (xa - (cx + m->bx1 + f));
     const int n = xb - xa;
     gather(gRow, px, idx, n);
+    settle(y, xa, xb);
     span(gDraw.back + y * kScreenW + xa, gRow, n, st);
   }
 }
@@ -323,11 +440,14 @@ LUMI_INLINE void hspan(int x1, int x2, int y, uint32_t c, FillFn fill, const Dra
   x1 = std::max(x1, st.clipX1);
   x2 = std::min(x2, st.clipX2 - 1);
   if (x1 > x2) return;
+  if (st.blendMode == kBlendNone) cover(y, x1, x2 + 1);
+  else settle(y, x1, x2 + 1);
   fill(gDraw.back + y * kScreenW + x1, x2 - x1 + 1, c, st);
 }
 
 LUMI_INLINE void dot(int x, int y, uint32_t c, FillFn fill, const DrawState& st) {
   if (x < st.clipX1 || x >= st.clipX2 || y < st.clipY1 || y >= st.clipY2) return;
+  settle(y, x, x + 1);
   fill(gDraw.back + y * kScreenW + x, 1, c, st);
 }
 
@@ -357,6 +477,7 @@ int isqrt(int64_t v) {
 void resetDraw() {
   DrawState& st = gDraw;
   std::memset(st.back, 0, sizeof st.back);
+  gBlank.any = false;
   st.blendMode = kBlendNone;
   st.blendParam = 255;
   st.key = 0x00FF00;
@@ -367,6 +488,8 @@ void resetDraw() {
 void blendCoverageRow(uint32_t* dst, const uint32_t* src, const uint8_t* cov, int count) {
   // Coverage scales the blend parameter: the pixel is drawn at opacity cov * param / 255.
   DrawState& st = gDraw;
+  const int y = int((dst - st.back) / kScreenW), x = int((dst - st.back) % kScreenW);
+  settle(y, x, x + count);
   const int mode = st.blendMode;
   const int p = mode == kBlendNone ? 255 : st.blendParam;
   for (int i = 0; i < count; ++i) {
@@ -391,13 +514,25 @@ void blendCoverageRow(uint32_t* dst, const uint32_t* src, const uint8_t* cov, in
 
 using namespace detail;
 
-uint32_t* backBuffer() { return gDraw.back; }
+uint32_t* backBuffer() {
+  settleAll();
+  return gDraw.back;
+}
+
+bool imageOpaque(ImageHandle h) {
+  const Image* img = image(h);
+  return img && opaque(*img, gDraw.key);
+}
 
 
 void setTransparentColour(int r, int g, int b) { gDraw.key = colour(r, g, b); }
 
 // The whole back buffer, whatever the clip area: a frame never starts with leftovers.
-void clearScreen() { std::memset(gDraw.back, 0, sizeof gDraw.back); }
+void clearScreen() {
+  gBlank.any = true;
+  std::fill(std::begin(gBlank.words), std::end(gBlank.words), uint8_t(kScreenW / 64));
+  std::fill(&gBlank.bits[0][0], &gBlank.bits[0][0] + kScreenH * kScreenW / 64, ~uint64_t(0));
+}
 
 void setBlendMode(int mode, int param) {
   DrawState& st = gDraw;

@@ -244,7 +244,7 @@ void closeWindow() {
 
 void writeDueScreenshots() {
   for (const auto& [frame, file] : gWin.options.shots)
-    if (frame == gWin.presented && savePng(file.c_str(), draw().back, kScreenW, kScreenH) != 0)
+    if (frame == gWin.presented && savePng(file.c_str(), backBuffer(), kScreenW, kScreenH) != 0)
       std::fprintf(stderr, "lumi: cannot write screenshot %s\n", file.c_str());
 }
 
@@ -271,7 +271,7 @@ void saveScreenshot() {
   fs::path file = dir / (std::string(stamp) + ".png");
   std::error_code ec;
   for (int n = 2; fs::exists(file, ec) && n < 100; ++n) file = dir / (std::string(stamp) + "-" + std::to_string(n) + ".png");
-  const uint32_t* px = gWin.shown.size() == size_t(kScreenW) * kScreenH ? gWin.shown.data() : draw().back;
+  const uint32_t* px = gWin.shown.size() == size_t(kScreenW) * kScreenH ? gWin.shown.data() : backBuffer();
   const bool ok = savePng(file.string().c_str(), px, kScreenW, kScreenH) == 0;
   gWin.notice = utf8ToCp932(ok ? "Saved " + file.string() : "Cannot save " + file.string());
   gWin.noticeUntil = SDL_GetTicks() + 2500;
@@ -281,7 +281,8 @@ void saveScreenshot() {
 // The notice drawn into the back buffer just for the display; the game's picture is put back.
 void drawNotice(std::vector<uint32_t>& saved) {
   DrawState& d = draw();
-  saved.assign(d.back, d.back + size_t(kScreenW) * kScreenH);
+  const uint32_t* back = backBuffer();
+  saved.assign(back, back + size_t(kScreenW) * kScreenH);
   const int mode = d.blendMode, param = d.blendParam;
   setBlendMode(kBlendAlpha, 160);
   paintRect(0, kScreenH - 26, kScreenW, kScreenH, colour(0, 0, 0), 1);
@@ -297,7 +298,7 @@ bool windowOpen() { return gWin.window != nullptr; }
 
 void presentBackBuffer() {
   if (!gWin.texture) return;
-  const uint32_t* back = draw().back;
+  const uint32_t* back = backBuffer();
   const size_t n = size_t(kScreenW) * kScreenH;
   const bool noticeShown = !gWin.notice.empty();
   if (noticeShown && SDL_TICKS_PASSED(SDL_GetTicks(), gWin.noticeUntil)) {
@@ -311,7 +312,7 @@ void presentBackBuffer() {
   std::vector<uint32_t> game;
   if (!gWin.notice.empty()) drawNotice(game);
   SDL_UpdateTexture(gWin.texture, nullptr, back, kScreenW * 4);
-  if (!game.empty()) std::copy(game.begin(), game.end(), draw().back);
+  if (!game.empty()) std::copy(game.begin(), game.end(), backBuffer());
   copyPicture(gWin.renderer, gWin.texture, gWin.scaleMode, gWin.sharp);
   SDL_RenderPresent(gWin.renderer);
 }

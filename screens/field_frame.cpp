@@ -108,8 +108,8 @@ void fieldFrame() {
   hud.hudInMenu = 0;
   updatePlayer();
   placeCamera();
+  updateTimedTiles();  // before the background, which leaves out what the tiles will cover
   drawBackground();
-  updateTimedTiles();
   drawTiles();
   advanceTileAnimation();
   drawBoxesAndSwitches();

@@ -1,5 +1,7 @@
 // Every vector form of the blend loops draws exactly what the scalar form draws: random scenes of
-// every draw kind, blend mode, parameter, colour key and clip area, pixel for pixel.
+// every draw kind, blend mode, parameter, colour key and clip area, pixel for pixel. And a cleared
+// frame, blackened only where it is first drawn on, ends as a frame of zeros would.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -13,15 +15,18 @@ namespace {
 using namespace plattest;
 namespace pd = plat::detail;
 
-// A picture with runs of the key colour (whole rows, long runs, single pixels) among random colours.
+// A picture with runs of the key colour (whole rows, long runs, single pixels) among random
+// colours; one in four has none.
 plat::ImageHandle randomPicture(std::mt19937& rng, uint32_t key) {
   const int w = 1 + int(rng() % 70), h = 1 + int(rng() % 70);
+  const bool opaque = rng() % 4 == 0;
   std::vector<uint32_t> p(size_t(w) * h);
   for (int y = 0; y < h; ++y) {
     const int rowKind = int(rng() % 6);
     for (int x = 0; x < w; ++x) {
       uint32_t c = rng() | 0xFF000000u;
-      if (rowKind == 0 || (rowKind == 1 && (x / 5) % 2 == 0) || rng() % 9 == 0) c = key | 0xFF000000u;
+      if ((c & 0xFFFFFF) == key) c ^= 1;
+      if (!opaque && (rowKind == 0 || (rowKind == 1 && (x / 5) % 2 == 0) || rng() % 9 == 0)) c = key | 0xFF000000u;
       p[size_t(y) * w + x] = c;
     }
   }
@@ -30,13 +35,27 @@ plat::ImageHandle randomPicture(std::mt19937& rng, uint32_t key) {
 
 int pick(std::mt19937& rng, int lo, int hi) { return lo + int(rng() % uint32_t(hi - lo + 1)); }
 
-// Draws one random scene from seed onto a random back buffer.
-void drawScene(uint32_t seed) {
+enum class Start { kRandom, kCleared, kZeroed };
+
+// Black the way the game blacks a frame, or by writing zeros into the back buffer.
+void blacken(Start start) {
+  if (start == Start::kCleared) plat::clearScreen();
+  else std::fill(plat::backBuffer(), plat::backBuffer() + 640 * 480, 0u);
+}
+
+// Draws one random scene from seed onto a random or black back buffer, blackened again now and
+// then between draws.
+void drawScene(uint32_t seed, Start start = Start::kRandom) {
   std::mt19937 rng(seed);
-  uint32_t* back = plat::backBuffer();
-  for (int i = 0; i < 640 * 480; ++i) back[i] = rng() & 0xFFFFFF;
+  if (start == Start::kRandom) {
+    uint32_t* back = plat::backBuffer();
+    for (int i = 0; i < 640 * 480; ++i) back[i] = rng() & 0xFFFFFF;
+  } else {
+    blacken(start);
+  }
   std::vector<plat::ImageHandle> pics;
   for (int op = 0; op < 40; ++op) {
+    if (start != Start::kRandom && rng() % 12 == 0) blacken(start);
     if (rng() % 4 == 0) {
       const int r = rng() % 2 ? 0 : pick(rng, 0, 255), g = rng() % 2 ? 255 : pick(rng, 0, 255);
       plat::setTransparentColour(r, g, rng() % 2 ? 0 : pick(rng, 0, 255));
@@ -113,6 +132,59 @@ TEST_F(BlendPaths, EveryPathDrawsTheScalarPixels) {
 #if defined(__x86_64__)
   EXPECT_GT(compared, 0) << "SSE2 is always there on x86-64";
 #endif
+}
+
+// clearScreen blackens lazily (what is overwritten first is never written black); every draw
+// kind over a cleared frame shows what it shows over a frame of zeros.
+TEST_F(BlendPaths, AClearedFrameDrawsAsAZeroedOne) {
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    drawScene(seed, Start::kZeroed);
+    const std::vector<uint32_t> want(plat::backBuffer(), plat::backBuffer() + 640 * 480);
+    drawScene(seed, Start::kCleared);
+    int first = -1;
+    for (int i = 0; i < 640 * 480 && first < 0; ++i)
+      if (plat::backBuffer()[i] != want[size_t(i)]) first = i;
+    ASSERT_EQ(first, -1) << "first difference at (" << first % 640 << ", " << first / 640 << ")";
+  }
+}
+
+// Large pictures added or taken away at part strength are scaled once and kept: the kept copy
+// follows every change of the picture, and a freed handle given to a new picture.
+TEST_F(BlendPaths, KeptScaledPicturesFollowChanges) {
+  auto scene = [](uint32_t seed) {
+    std::mt19937 rng(seed);
+    uint32_t* back = plat::backBuffer();
+    for (int i = 0; i < 640 * 480; ++i) back[i] = rng() & 0xFFFFFF;
+    for (int round = 0; round < 12; ++round) {
+      const int w = 64 + int(rng() % 3) * 40, h = 64 + int(rng() % 2) * 30;
+      std::vector<uint32_t> p(size_t(w) * h);
+      for (uint32_t& c : p) c = rng() | 0xFF000000u;
+      const plat::ImageHandle img = plat::createImageFromPixels(p.data(), w, h);
+      const int params[] = {1, 128, 236, 254};
+      for (int draw = 0; draw < 4; ++draw) {
+        plat::setBlendMode(rng() % 2 ? plat::kBlendAdd : plat::kBlendSub, params[rng() % 4]);
+        plat::drawImage(pick(rng, -40, 600), pick(rng, -40, 440), img, 0);
+        if (draw % 2 == 1) {
+          uint32_t* q = plat::imagePixels(img, nullptr, nullptr, nullptr);
+          for (int k = 0; k < 50; ++k) q[rng() % p.size()] = rng();
+        }
+      }
+      plat::deleteImage(img);
+    }
+    plat::setBlendMode(plat::kBlendNone, 255);
+  };
+  for (int path = pd::kPathScalar + 1; path < pd::kPathCount; ++path) {
+    if (!pd::blendPathAvailable(path)) continue;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+      pd::setBlendPath(pd::kPathScalar);
+      scene(seed);
+      const std::vector<uint32_t> want(plat::backBuffer(), plat::backBuffer() + 640 * 480);
+      pd::setBlendPath(path);
+      scene(seed);
+      ASSERT_TRUE(std::equal(want.begin(), want.end(), plat::backBuffer())) << "path " << path << " seed " << seed;
+    }
+  }
 }
 
 // The vector loops on every (destination, source, parameter) channel value: a span of 256 pixels

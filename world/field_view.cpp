@@ -2,6 +2,8 @@
 // darkness and the area-name banner.
 #include "world/field_view.h"
 
+#include <algorithm>
+
 #include "app/resources.h"
 #include "platform/platform.h"
 #include "state/progress.h"
@@ -18,14 +20,52 @@ bool objectVisible(int32_t column, int32_t row, int c0, int r0) {
   return column >= c0 && column <= c0 + 20 && row >= r0 && row <= r0 + 14 && cellKind(column, row) <= kTileObjectVisible;
 }
 
+
+// Whether the tile drawTiles puts at (column, row) hides everything under its cell.
+bool tileCovers(int column, int row) {
+  if (column < 0 || column >= kGridCols || row < 0 || row >= kGridRows) return false;
+  const int32_t index = cell(column, row);
+  if (index <= kIndexEmpty || index >= kTilesetCells) return false;
+  int w = 0, h = 0;
+  return plat::imageSize(world.tileImages[index], &w, &h) == 0 && w == 32 && h == 32 &&
+         plat::imageOpaque(world.tileImages[index]);
+}
+
+// The rectangle [x1, x2) x [y1, y2) of the screen, from whichever background pieces lie over it.
+void drawBackgroundRect(const BackgroundPiece* p, int n, int x1, int y1, int x2, int y2) {
+  for (int i = 0; i < n; ++i) {
+    const int xa = std::max(x1, p[i].dx), xb = std::min(x2, p[i].dx + p[i].w);
+    const int ya = std::max(y1, p[i].dy), yb = std::min(y2, p[i].dy + p[i].h);
+    if (xa < xb && ya < yb)
+      plat::drawImagePart(xa, ya, p[i].sx + xa - p[i].dx, p[i].sy + ya - p[i].dy, xb - xa, yb - ya,
+                          world.backgroundImage, 0);
+  }
+}
+
 }  // namespace
 
+// drawTiles always follows, in the same frame and with nothing drawn between: the background is
+// left out under the opaque tiles it will draw.
 void drawBackground() {
   if (world.backgroundImage == -1) return;
   BackgroundPiece p[4];
-  int n = backgroundPieces(world.cameraX, world.cameraY, world.areaFlags[kAreaHorizontalBackground] != 0, p);
-  for (int i = 0; i < n; ++i)
-    plat::drawImagePart(p[i].dx, p[i].dy, p[i].sx, p[i].sy, p[i].w, p[i].h, world.backgroundImage, 0);
+  const int n = backgroundPieces(world.cameraX, world.cameraY, world.areaFlags[kAreaHorizontalBackground] != 0, p);
+  const int c0 = world.cameraX / 32, dx = world.cameraX % 32;
+  const int r0 = world.cameraY / 32, dy = world.cameraY % 32;
+  for (int i = 0; i < kViewRows; ++i) {
+    const int y1 = std::max(0, 32 * i - dy), y2 = std::min(plat::kScreenH, 32 * i - dy + 32);
+    if (y1 >= y2) continue;
+    int runStart = -1;
+    for (int j = 0; j <= kViewCols; ++j) {
+      const int x = std::clamp(32 * j - dx, 0, plat::kScreenW);
+      const bool open = j < kViewCols && !tileCovers(c0 + j, r0 + i);
+      if (open && runStart < 0) runStart = x;
+      if (!open && runStart >= 0) {
+        drawBackgroundRect(p, n, runStart, y1, x, y2);
+        runStart = -1;
+      }
+    }
+  }
 }
 
 void drawTiles() {
