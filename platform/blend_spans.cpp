@@ -4,6 +4,8 @@
 // scalar tables do. A span's last few pixels go through the scalar form.
 #include "platform/blend_spans.h"
 
+#include <cstring>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #define LUMI_X86 1
@@ -37,6 +39,11 @@ void spanScalar(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
     else
       d[i] = blendPx<M>(d[i], s[i], st);
   }
+}
+
+template <int M>
+void greyScalar(uint32_t* d, const uint8_t* g, int n) {
+  for (int i = 0; i < n; ++i) d[i] = fullPx<M>(d[i], uint32_t(g[i]) * 0x010101u);
 }
 
 void turnedRowScalar(uint32_t* out, const uint32_t* px, int w, int64_t u, int64_t v, int64_t fu, int64_t fv,
@@ -112,6 +119,26 @@ void spanSse2(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
   spanScalar<M, K>(d + i, s + i, n - i, st);
 }
 
+// Four grey bytes as four pixels (g, g, g) with a zero top byte.
+inline __m128i greyPixels4(const uint8_t* g) {
+  int32_t v;
+  std::memcpy(&v, g, 4);
+  const __m128i z = _mm_setzero_si128();
+  const __m128i b = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), z), z);
+  return _mm_or_si128(b, _mm_or_si128(_mm_slli_epi32(b, 8), _mm_slli_epi32(b, 16)));
+}
+
+template <int M>
+void greySse2(uint32_t* d, const uint8_t* g, int n) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+    const __m128i out = blend4<M>(_mm_loadu_si128(dp), greyPixels4(g + i), _mm_setzero_si128());
+    _mm_storeu_si128(dp, _mm_and_si128(out, _mm_set1_epi32(int(kRgb))));
+  }
+  greyScalar<M>(d + i, g + i, n - i);
+}
+
 // ---- AVX2: eight pixels at a time, chosen at run time ----
 
 #define LUMI_AVX2 __attribute__((target("avx2")))
@@ -181,6 +208,20 @@ LUMI_AVX2 void spanAvx2(uint32_t* d, const uint32_t* s, int n, const DrawState& 
   }
   _mm256_zeroupper();  // the SSE tail would otherwise pay for the dirty upper halves
   spanSse2<M, K>(d + i, s + i, n - i, st);
+}
+
+template <int M>
+LUMI_AVX2 void greyAvx2(uint32_t* d, const uint8_t* g, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i b = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(g + i)));
+    const __m256i s = _mm256_or_si256(b, _mm256_or_si256(_mm256_slli_epi32(b, 8), _mm256_slli_epi32(b, 16)));
+    __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+    _mm256_storeu_si256(dp, _mm256_and_si256(blend8<M>(_mm256_loadu_si256(dp), s, ByteScale{}),
+                                             _mm256_set1_epi32(int(kRgb))));
+  }
+  _mm256_zeroupper();
+  greySse2<M>(d + i, g + i, n - i);
 }
 
 // Inside the picture u < w << 16 and v < h << 16, so 32-bit lanes hold them for pictures under
@@ -268,6 +309,15 @@ SpanFn spanFn(int mode, bool key) {
 }
 
 SpanFn fullStrengthSpanFn(int mode) { return pathSpan((mode == kBlendAdd ? kBlendAddFull : kBlendSubFull) * 2); }
+
+GreySpanFn greySpanFn(int mode) {
+  const bool add = mode == kBlendAdd;
+#ifdef LUMI_X86
+  if (gPath == kPathAvx2) return add ? greyAvx2<kBlendAddFull> : greyAvx2<kBlendSubFull>;
+  if (gPath == kPathSse2) return add ? greySse2<kBlendAddFull> : greySse2<kBlendSubFull>;
+#endif
+  return add ? greyScalar<kBlendAddFull> : greyScalar<kBlendSubFull>;
+}
 
 TurnedRowFn turnedRowFn(int w, int h, int64_t fu, int64_t fv) {
 #ifdef LUMI_X86

@@ -48,6 +48,11 @@ SpanFn spanFn(int mode, bool key);
 // fill colour scaled once by the table goes through it as the table mode would.
 SpanFn fullStrengthSpanFn(int mode);
 
+// Add or subtract (mode) at full strength, unkeyed, a source whose pixels are grey: d plus or
+// minus (g, g, g), saturated per channel. A grey picture read as bytes is a quarter of the reads.
+using GreySpanFn = void (*)(uint32_t* d, const uint8_t* g, int n);
+GreySpanFn greySpanFn(int mode);
+
 // Gathers n source pixels of a turned row: pixel i is px[(v_i >> 16) * w + col(u_i >> 16)] with
 // u_i = u + i * fu, v_i = v - i * fv, col(c) = mirror ? w - 1 - c : c; every sample lies inside the
 // picture.

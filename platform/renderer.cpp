@@ -51,33 +51,46 @@ uint32_t gRow[kScreenW];
 // marked pixels it touches first. A field frame covers the whole screen with its background and
 // opaque tiles, so its clear is never written at all.
 struct BlankMarks {
-  bool any = false;
-  uint8_t words[kScreenH] = {};  // marked words left in each row
+  int marked = 0;                // marked words left on the screen
+  uint8_t words[kScreenH] = {};  // and in each row
   uint64_t bits[kScreenH][kScreenW / 64] = {};
 };
 BlankMarks gBlank;
 
-// Calls fn(word, mask) for the marked bits of row y in [x1, x2) and unmarks them.
-template <class Fn>
-LUMI_INLINE void takeMarks(int y, int x1, int x2, Fn fn) {
-  uint64_t* w = gBlank.bits[y];
+// The words of a row that [x1, x2) touches, with the bits it takes of the first and the last.
+struct MarkRange {
+  int first, last;
+  uint64_t firstMask, lastMask;
+};
+LUMI_INLINE MarkRange markRange(int x1, int x2) {
   const int last = (x2 - 1) >> 6;
-  for (int i = x1 >> 6; i <= last; ++i) {
-    uint64_t m = w[i];
-    if (i == x1 >> 6) m &= ~uint64_t(0) << (x1 & 63);
-    if (i == last && (x2 & 63) != 0) m &= ~(~uint64_t(0) << (x2 & 63));
+  MarkRange r{x1 >> 6, last, ~uint64_t(0) << (x1 & 63), (x2 & 63) ? ~(~uint64_t(0) << (x2 & 63)) : ~uint64_t(0)};
+  if (r.first == r.last) r.firstMask = r.lastMask = r.firstMask & r.lastMask;
+  return r;
+}
+constexpr MarkRange kWholeRow{0, kScreenW / 64 - 1, ~uint64_t(0), ~uint64_t(0)};
+
+// Calls fn(word, mask) for the marked bits of row y in the range and unmarks them.
+template <class Fn>
+LUMI_INLINE void takeMarks(int y, const MarkRange& r, Fn fn) {
+  uint64_t* w = gBlank.bits[y];
+  for (int i = r.first; i <= r.last; ++i) {
+    const uint64_t m = w[i] & (i == r.first ? r.firstMask : i == r.last ? r.lastMask : ~uint64_t(0));
     if (!m) continue;
     fn(i, m);
     w[i] &= ~m;
-    if (w[i] == 0) --gBlank.words[y];
+    if (w[i] == 0) {
+      --gBlank.words[y];
+      --gBlank.marked;
+    }
   }
 }
 
-// Pixels [x1, x2) of row y are about to be read: the whole row's marked pixels become black at
-// once, so each row pays for this at most once a frame.
-LUMI_INLINE void settle(int y, int x1, int x2) {
-  if (!gBlank.any || gBlank.words[y] == 0 || x1 >= x2) return;
-  takeMarks(y, 0, kScreenW, [y](int i, uint64_t m) {
+// Row y is about to be read: its marked pixels become black, all at once, so each row pays for
+// this at most once a frame.
+LUMI_INLINE void settle(int y) {
+  if (gBlank.marked == 0 || gBlank.words[y] == 0) return;
+  takeMarks(y, kWholeRow, [y](int i, uint64_t m) {
     uint32_t* row = gDraw.back + y * kScreenW + 64 * i;
     if (m == ~uint64_t(0)) {
       std::memset(row, 0, 64 * 4);
@@ -93,16 +106,14 @@ LUMI_INLINE void settle(int y, int x1, int x2) {
   });
 }
 
-// Pixels [x1, x2) of row y are about to be overwritten whatever they hold.
-LUMI_INLINE void cover(int y, int x1, int x2) {
-  if (!gBlank.any || gBlank.words[y] == 0 || x1 >= x2) return;
-  takeMarks(y, x1, x2, [](int, uint64_t) {});
+// The range of row y is about to be overwritten whatever it holds.
+LUMI_INLINE void cover(int y, const MarkRange& r) {
+  if (gBlank.marked == 0 || gBlank.words[y] == 0) return;
+  takeMarks(y, r, [](int, uint64_t) {});
 }
 
 void settleAll() {
-  if (!gBlank.any) return;
-  for (int y = 0; y < kScreenH; ++y) settle(y, 0, kScreenW);
-  gBlank.any = false;
+  for (int y = 0; y < kScreenH && gBlank.marked > 0; ++y) settle(y);
 }
 
 // Whether the picture has no pixel of the colour key, worked out once per picture and key.
@@ -147,19 +158,21 @@ using FillFn = void (*)(uint32_t*, int, uint32_t, const DrawState&);
 FillFn fillFor(int) { return fillSpan; }
 
 // A large picture added or taken away at part strength (the darkness mask) is scaled once and
-// kept, then added or taken at full strength: the same pixels for a third of the work. The scalar
-// path keeps the tables, the reference the vector paths are tested against.
+// kept, then added or taken at full strength: the same pixels for a third of the work, and a grey
+// one is kept as one byte a pixel. The scalar path keeps the tables, the reference the vector
+// paths are tested against.
 constexpr size_t kScaledMinPixels = 64 * 64;
 struct ScaledPicture {
   uint64_t stamp = 0;
   int param = -1;
   uint64_t used = 0;
-  std::vector<uint32_t> px;
+  std::vector<uint32_t> px;  // empty when grey
+  std::vector<uint8_t> grey;
 };
 ScaledPicture gScaled[4];
 uint64_t gScaledUses = 0;
 
-const uint32_t* scaledPixels(const Image& img, const DrawState& st) {
+const ScaledPicture* scaledPicture(const Image& img, const DrawState& st) {
   if ((st.blendMode != kBlendAdd && st.blendMode != kBlendSub) || st.blendParam >= 255 ||
       blendPath() == kPathScalar || img.px.size() < kScaledMinPixels)
     return nullptr;
@@ -167,19 +180,31 @@ const uint32_t* scaledPixels(const Image& img, const DrawState& st) {
   for (ScaledPicture& c : gScaled) {
     if (c.stamp == img.stamp && c.param == st.blendParam) {
       c.used = ++gScaledUses;
-      return c.px.data();
+      return &c;
     }
     if (c.used < slot->used) slot = &c;
   }
   slot->stamp = img.stamp;
   slot->param = st.blendParam;
   slot->used = ++gScaledUses;
-  slot->px.resize(img.px.size());
-  for (size_t i = 0; i < img.px.size(); ++i) {
-    const uint32_t c = img.px[i];
-    slot->px[i] = uint32_t(st.mul[c >> 16 & 255]) << 16 | uint32_t(st.mul[c >> 8 & 255]) << 8 | st.mul[c & 255];
+  const bool grey = std::all_of(img.px.begin(), img.px.end(), [](uint32_t c) {
+    return (c & 255) == (c >> 8 & 255) && (c & 255) == (c >> 16 & 255);
+  });
+  slot->px.clear();
+  slot->grey.clear();
+  if (grey) {
+    slot->grey.resize(img.px.size());
+    for (size_t i = 0; i < img.px.size(); ++i) slot->grey[i] = st.mul[img.px[i] & 255];
+  } else {
+    slot->px.resize(img.px.size());
+    for (size_t i = 0; i < img.px.size(); ++i) {
+      const uint32_t c = img.px[i];
+      slot->px[i] = uint32_t(st.mul[c >> 16 & 255]) << 16 | uint32_t(st.mul[c >> 8 & 255]) << 8 | st.mul[c & 255];
+    }
   }
-  return slot->px.data();
+  slot->px.shrink_to_fit();
+  slot->grey.shrink_to_fit();
+  return slot;
 }
 
 // Copies a w x h block of img starting at (sx, sy) to (dx, dy); mirror reverses each row.
@@ -196,15 +221,24 @@ void blitBlock(int dx, int dy, const Image& img, int sx, int sy, int w, int h, b
   if (x1 >= x2 || y1 >= y2) return;
   SpanFn span = spanFn(st.blendMode, trans != 0);
   const uint32_t* px = img.px.data();
-  if (const uint32_t* scaled = trans == 0 && !mirror ? scaledPixels(img, st) : nullptr) {
-    px = scaled;
+  const int n = x2 - x1;
+  if (const ScaledPicture* scaled = trans == 0 && !mirror ? scaledPicture(img, st) : nullptr) {
+    if (!scaled->grey.empty()) {
+      const GreySpanFn grey = greySpanFn(st.blendMode);
+      for (int y = y1; y < y2; ++y) {
+        settle(y);
+        grey(st.back + y * kScreenW + x1, scaled->grey.data() + size_t(sy + y - dy) * img.w + sx + (x1 - dx), n);
+      }
+      return;
+    }
+    px = scaled->px.data();
     span = fullStrengthSpanFn(st.blendMode);
   }
-  const int n = x2 - x1;
   const bool overwrites = st.blendMode == kBlendNone && (trans == 0 || opaque(img, st.key));
+  const MarkRange marks = markRange(x1, x2);
   for (int y = y1; y < y2; ++y) {
-    if (overwrites) cover(y, x1, x2);
-    else settle(y, x1, x2);
+    if (overwrites) cover(y, marks);
+    else settle(y);
     const uint32_t* srow = px + size_t(sy + y - dy) * img.w;
     if (mirror) {
       const uint32_t* s = srow + sx + (w - 1 - (x1 - dx));
@@ -240,7 +274,7 @@ void stretchT(int x1, int y1, int dw, int dh, bool mx, bool my, const Image& img
       gather(gRow, img.px.data() + size_t(sy) * img.w, cols, n);
       gathered = sy;
     }
-    settle(y, cx1, cx2);
+    settle(y);
     span(gDraw.back + y * kScreenW + cx1, gRow, n, st);
   }
 }
@@ -384,7 +418,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
         gather(gRow, img.px.data() + size_t(sv) * img.w, cols + (xa - x1), xb - xa);
         gathered = sv;
       }
-      settle(y, xa, xb);
+      settle(y);
       span(gDraw.back + y * kScreenW + xa, gRow, xb - xa, st);
     }
     return;
@@ -401,7 +435,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
       insideColumns(key, u, v, x2 - x1, lo, hi);
       if (hi <= lo) continue;
       turned(gRow, px, img.w, u + lo * key.fc, v - lo * key.fs, key.fc, key.fs, mirror, hi - lo);
-      settle(y, x1 + lo, x1 + hi);
+      settle(y);
       span(gDraw.back + y * kScreenW + x1 + lo, gRow, hi - lo, st);
     }
     return;
@@ -428,7 +462,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
     const uint32_t* idx = m->index.data() + m->start[size_t(j)] + (xa - (cx + m->bx1 + f));
     const int n = xb - xa;
     gather(gRow, px, idx, n);
-    settle(y, xa, xb);
+    settle(y);
     span(gDraw.back + y * kScreenW + xa, gRow, n, st);
   }
 }
@@ -440,14 +474,14 @@ LUMI_INLINE void hspan(int x1, int x2, int y, uint32_t c, FillFn fill, const Dra
   x1 = std::max(x1, st.clipX1);
   x2 = std::min(x2, st.clipX2 - 1);
   if (x1 > x2) return;
-  if (st.blendMode == kBlendNone) cover(y, x1, x2 + 1);
-  else settle(y, x1, x2 + 1);
+  if (st.blendMode == kBlendNone) cover(y, markRange(x1, x2 + 1));
+  else settle(y);
   fill(gDraw.back + y * kScreenW + x1, x2 - x1 + 1, c, st);
 }
 
 LUMI_INLINE void dot(int x, int y, uint32_t c, FillFn fill, const DrawState& st) {
   if (x < st.clipX1 || x >= st.clipX2 || y < st.clipY1 || y >= st.clipY2) return;
-  settle(y, x, x + 1);
+  settle(y);
   fill(gDraw.back + y * kScreenW + x, 1, c, st);
 }
 
@@ -477,7 +511,7 @@ int isqrt(int64_t v) {
 void resetDraw() {
   DrawState& st = gDraw;
   std::memset(st.back, 0, sizeof st.back);
-  gBlank.any = false;
+  gBlank.marked = 0;
   st.blendMode = kBlendNone;
   st.blendParam = 255;
   st.key = 0x00FF00;
@@ -488,8 +522,7 @@ void resetDraw() {
 void blendCoverageRow(uint32_t* dst, const uint32_t* src, const uint8_t* cov, int count) {
   // Coverage scales the blend parameter: the pixel is drawn at opacity cov * param / 255.
   DrawState& st = gDraw;
-  const int y = int((dst - st.back) / kScreenW), x = int((dst - st.back) % kScreenW);
-  settle(y, x, x + count);
+  if (count > 0) settle(int((dst - st.back) / kScreenW));
   const int mode = st.blendMode;
   const int p = mode == kBlendNone ? 255 : st.blendParam;
   for (int i = 0; i < count; ++i) {
@@ -529,7 +562,7 @@ void setTransparentColour(int r, int g, int b) { gDraw.key = colour(r, g, b); }
 
 // The whole back buffer, whatever the clip area: a frame never starts with leftovers.
 void clearScreen() {
-  gBlank.any = true;
+  gBlank.marked = kScreenH * kScreenW / 64;
   std::fill(std::begin(gBlank.words), std::end(gBlank.words), uint8_t(kScreenW / 64));
   std::fill(&gBlank.bits[0][0], &gBlank.bits[0][0] + kScreenH * kScreenW / 64, ~uint64_t(0));
 }

@@ -149,8 +149,8 @@ TEST_F(BlendPaths, AClearedFrameDrawsAsAZeroedOne) {
   }
 }
 
-// Large pictures added or taken away at part strength are scaled once and kept: the kept copy
-// follows every change of the picture, and a freed handle given to a new picture.
+// Large pictures added or taken away at part strength are scaled once and kept (grey ones as
+// bytes): the kept copy follows every change of the picture, and a freed handle given to a new one.
 TEST_F(BlendPaths, KeptScaledPicturesFollowChanges) {
   auto scene = [](uint32_t seed) {
     std::mt19937 rng(seed);
@@ -158,8 +158,9 @@ TEST_F(BlendPaths, KeptScaledPicturesFollowChanges) {
     for (int i = 0; i < 640 * 480; ++i) back[i] = rng() & 0xFFFFFF;
     for (int round = 0; round < 12; ++round) {
       const int w = 64 + int(rng() % 3) * 40, h = 64 + int(rng() % 2) * 30;
+      const bool grey = rng() % 2 == 0;  // kept as bytes until an edit adds colour
       std::vector<uint32_t> p(size_t(w) * h);
-      for (uint32_t& c : p) c = rng() | 0xFF000000u;
+      for (uint32_t& c : p) c = grey ? (rng() & 255) * 0x010101u : rng() | 0xFF000000u;
       const plat::ImageHandle img = plat::createImageFromPixels(p.data(), w, h);
       const int params[] = {1, 128, 236, 254};
       for (int draw = 0; draw < 4; ++draw) {
@@ -167,7 +168,8 @@ TEST_F(BlendPaths, KeptScaledPicturesFollowChanges) {
         plat::drawImage(pick(rng, -40, 600), pick(rng, -40, 440), img, 0);
         if (draw % 2 == 1) {
           uint32_t* q = plat::imagePixels(img, nullptr, nullptr, nullptr);
-          for (int k = 0; k < 50; ++k) q[rng() % p.size()] = rng();
+          const bool colour = rng() % 3 == 0;
+          for (int k = 0; k < 50; ++k) q[rng() % p.size()] = colour ? rng() : (rng() & 255) * 0x010101u;
         }
       }
       plat::deleteImage(img);
