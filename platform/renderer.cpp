@@ -235,6 +235,7 @@ void blitBlock(int dx, int dy, const Image& img, int sx, int sy, int w, int h, b
     span = fullStrengthSpanFn(st.blendMode);
   }
   const bool overwrites = st.blendMode == kBlendNone && (trans == 0 || opaque(img, st.key));
+  if (overwrites) span = spanFn(kBlendNone, false);  // no pixel to leave out: a plain copy
   const MarkRange marks = markRange(x1, x2);
   for (int y = y1; y < y2; ++y) {
     if (overwrites) cover(y, marks);
