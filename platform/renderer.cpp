@@ -280,12 +280,12 @@ void stretchT(int x1, int y1, int dw, int dh, bool mx, bool my, const Image& img
   }
 }
 
-// Where each destination pixel of a rotated draw takes its colour from depends only on its offset
-// from the centre, the picture's size, the angle, the scale and the mirror, never on the pixels:
-// a map of source indices per row, kept for small pictures (bullets keep their angle for life).
+// A small picture turned by an angle and scale is kept turned, row by row (bullets keep their
+// angle for life): the key names the pixels (their stamp), the angle, the scale and the mirror.
 struct RotationKey {
   int w, h, mirror;
   int64_t fc, fs;
+  uint64_t stamp;
   bool operator==(const RotationKey&) const = default;
 };
 
@@ -294,8 +294,8 @@ struct RotationMap {
   int bx1 = 0, by1 = 0;  // offsets of the map's first column and row
   int rows = 0, cols = 0;
   std::vector<int32_t> first, count;  // per row: first offset column inside the picture, and how many
-  std::vector<uint32_t> start;        // per row: where its source indices begin in index
-  std::vector<uint32_t> index;        // source index of each column inside the picture, row by row
+  std::vector<uint32_t> start;        // per row: where its pixels begin in pixels
+  std::vector<uint32_t> pixels;       // the turned pixels inside the picture, row by row
 };
 
 int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
@@ -339,8 +339,8 @@ void insideColumns(const RotationKey& k, int64_t u, int64_t v, int n, int& lo, i
   if (hi < lo) hi = lo;
 }
 
-// Samples rows by1..by2 and columns bx1..bx2 (offsets from the centre) into source indices.
-void buildRotation(RotationMap& m, const RotationKey& k, int r, int bx1, int bx2, int by1, int by2) {
+// Samples rows by1..by2 and columns bx1..bx2 (offsets from the centre) of the picture px.
+void buildRotation(RotationMap& m, const RotationKey& k, const uint32_t* px, int r, int bx1, int bx2, int by1, int by2) {
   m.r = r;
   m.bx1 = bx1;
   m.by1 = by1;
@@ -349,7 +349,7 @@ void buildRotation(RotationMap& m, const RotationKey& k, int r, int bx1, int bx2
   m.first.assign(size_t(m.rows), 0);
   m.count.assign(size_t(m.rows), 0);
   m.start.assign(size_t(m.rows), 0);
-  m.index.clear();
+  m.pixels.clear();
   const int64_t w = k.w;
   for (int j = 0; j < m.rows; ++j) {
     int64_t u, v;
@@ -358,21 +358,21 @@ void buildRotation(RotationMap& m, const RotationKey& k, int r, int bx1, int bx2
     insideColumns(k, u, v, m.cols, lo, hi);
     m.first[size_t(j)] = lo;
     m.count[size_t(j)] = hi - lo;
-    m.start[size_t(j)] = uint32_t(m.index.size());
+    m.start[size_t(j)] = uint32_t(m.pixels.size());
     u += lo * k.fc;
     v -= lo * k.fs;
     for (int i = lo; i < hi; ++i, u += k.fc, v -= k.fs) {
       const int64_t su = u >> 16, sv = v >> 16;
-      m.index.push_back(uint32_t(sv * w + (k.mirror ? w - 1 - su : su)));
+      m.pixels.push_back(px[size_t(sv * w + (k.mirror ? w - 1 - su : su))]);
     }
   }
-  m.index.shrink_to_fit();
+  m.pixels.shrink_to_fit();
 }
 
 struct RotationKeyHash {
   size_t operator()(const RotationKey& k) const {
     uint64_t x = uint64_t(k.fc) * 0x9E3779B97F4A7C15ull ^ uint64_t(k.fs) * 0xC2B2AE3D27D4EB4Full;
-    x ^= (uint64_t(k.w) << 40) ^ (uint64_t(k.h) << 20) ^ uint64_t(k.mirror);
+    x ^= (uint64_t(k.w) << 40) ^ (uint64_t(k.h) << 20) ^ uint64_t(k.mirror) ^ k.stamp * 0x165667B19E3779F9ull;
     return size_t(x ^ (x >> 29));
   }
 };
@@ -390,7 +390,7 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
   const int y1 = std::max(cy - r, st.clipY1), y2 = std::min(cy + r + 1, st.clipY2);
   if (x1 >= x2 || y1 >= y2) return;
   const double c = std::cos(angle) / scale, s = std::sin(angle) / scale;
-  const RotationKey key{img.w, img.h, mirror ? 1 : 0, std::llround(c * 65536.0), std::llround(s * 65536.0)};
+  const RotationKey key{img.w, img.h, mirror ? 1 : 0, std::llround(c * 65536.0), std::llround(s * 65536.0), img.stamp};
   // Unturned at full size the mapping is a plain copy whose centre pixel sits at (w+1)/2, (h+1)/2.
   if (key.fc == 65536 && key.fs == 0) {
     blitBlock(cx - (img.w + 1) / 2, cy - (img.h + 1) / 2, img, 0, 0, img.w, img.h, mirror, K ? 1 : 0);
@@ -448,11 +448,10 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
       gRotationBytes = 0;
     }
     it = gRotations.emplace(key, RotationMap{}).first;
-    buildRotation(it->second, key, r, -r, r + 1, -r, r + 1);
-    gRotationBytes += it->second.index.size() * 4 + size_t(it->second.rows) * 12 + 64;
+    buildRotation(it->second, key, px, r, -r, r + 1, -r, r + 1);
+    gRotationBytes += it->second.pixels.size() * 4 + size_t(it->second.rows) * 12 + 64;
   }
   const RotationMap* m = &it->second;
-  const IndexedRowFn gather = indexedRowFn();
   for (int y = y1; y < y2; ++y) {
     const int j = y - cy - m->by1;
     const int n0 = m->count[size_t(j)];
@@ -460,11 +459,8 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
     const int f = m->first[size_t(j)];
     const int xa = std::max(cx + m->bx1 + f, x1), xb = std::min(cx + m->bx1 + f + n0, x2);
     if (xa >= xb) continue;
-    const uint32_t* idx = m->index.data() + m->start[size_t(j)] + (xa - (cx + m->bx1 + f));
-    const int n = xb - xa;
-    gather(gRow, px, idx, n);
     settle(y);
-    span(gDraw.back + y * kScreenW + xa, gRow, n, st);
+    span(gDraw.back + y * kScreenW + xa, m->pixels.data() + m->start[size_t(j)] + (xa - (cx + m->bx1 + f)), xb - xa, st);
   }
 }
 

@@ -213,8 +213,9 @@ TEST_F(BlendPaths, EveryChannelValueBlendsAsScalar) {
   }
 }
 
-// Rotated draws, whichever shortcut they take (plain copy, scaled rows, kept maps, row by row),
-// put every pixel where sampling each destination pixel centre through the inverse turn puts it.
+// Rotated draws, whichever shortcut they take (plain copy, scaled rows, kept turned pictures, row
+// by row), put every pixel where sampling each destination pixel centre through the inverse turn
+// puts it; drawn again after the picture changes, they show the change.
 TEST_F(BlendPaths, RotatedDrawsSampleEachPixelCentre) {
   std::mt19937 rng(5);
   const double pi = std::acos(-1.0);
@@ -223,32 +224,36 @@ TEST_F(BlendPaths, RotatedDrawsSampleEachPixelCentre) {
     const plat::ImageHandle img = randomPicture(rng, 0x00FF00);
     int w = 0, h = 0;
     plat::imageSize(img, &w, &h);
-    const uint32_t* src = plat::imagePixels(img, nullptr, nullptr, nullptr);
     const double angles[] = {0.0, pi / 2, pi, -pi / 2, 2 * pi, (rng() % 20000) * 0.001 - 10.0};
     const double scales[] = {1.0, 2.0, 5.0, 0.5 + (rng() % 500) * 0.01};
     const double angle = angles[rng() % 6], scale = scales[rng() % 4];
     const int cx = pick(rng, -100, 740), cy = pick(rng, -100, 580), trans = int(rng() % 2), mirror = int(rng() % 2);
     SCOPED_TRACE(testing::Message() << "round " << round << " " << w << "x" << h << " angle " << angle
                                     << " scale " << scale << " mirror " << mirror << " at " << cx << "," << cy);
-    std::fill(plat::backBuffer(), plat::backBuffer() + 640 * 480, 0x123456u);
-    plat::drawImageRotated(cx, cy, scale, angle, img, trans, mirror);
-    std::fill(want.begin(), want.end(), 0x123456u);
-    const int64_t fc = std::llround(std::cos(angle) / scale * 65536.0), fs = std::llround(std::sin(angle) / scale * 65536.0);
-    const int r = int(std::ceil(std::sqrt(double(w) * w + double(h) * h) * 0.5 * scale)) + 1;
-    for (int y = std::max(cy - r, 0); y < std::min(cy + r + 1, 480); ++y)
-      for (int x = std::max(cx - r, 0); x < std::min(cx + r + 1, 640); ++x) {
-        const int64_t rx2 = 2 * int64_t(x - cx) + 1, ry2 = 2 * int64_t(y - cy) + 1;
-        const int64_t su = ((int64_t(w) << 15) + ((rx2 * fc + ry2 * fs) >> 1)) >> 16;
-        const int64_t sv = ((int64_t(h) << 15) + ((ry2 * fc - rx2 * fs) >> 1)) >> 16;
-        if (su < 0 || sv < 0 || su >= w || sv >= h) continue;
-        const uint32_t c = src[sv * w + (mirror ? w - 1 - su : su)];
-        if (trans && (c & 0xFFFFFF) == 0x00FF00) continue;
-        want[size_t(y) * 640 + x] = c & 0xFFFFFF;
-      }
-    int first = -1;
-    for (int i = 0; i < 640 * 480 && first < 0; ++i)
-      if (plat::backBuffer()[i] != want[size_t(i)]) first = i;
-    ASSERT_EQ(first, -1) << "first difference at (" << first % 640 << ", " << first / 640 << ")";
+    for (int pass = 0; pass < 2; ++pass) {
+      uint32_t* src = plat::imagePixels(img, nullptr, nullptr, nullptr);
+      if (pass == 1)
+        for (int k = 0; k < 20; ++k) src[rng() % uint32_t(w * h)] = rng() | 0xFF000000u;
+      std::fill(plat::backBuffer(), plat::backBuffer() + 640 * 480, 0x123456u);
+      plat::drawImageRotated(cx, cy, scale, angle, img, trans, mirror);
+      std::fill(want.begin(), want.end(), 0x123456u);
+      const int64_t fc = std::llround(std::cos(angle) / scale * 65536.0), fs = std::llround(std::sin(angle) / scale * 65536.0);
+      const int r = int(std::ceil(std::sqrt(double(w) * w + double(h) * h) * 0.5 * scale)) + 1;
+      for (int y = std::max(cy - r, 0); y < std::min(cy + r + 1, 480); ++y)
+        for (int x = std::max(cx - r, 0); x < std::min(cx + r + 1, 640); ++x) {
+          const int64_t rx2 = 2 * int64_t(x - cx) + 1, ry2 = 2 * int64_t(y - cy) + 1;
+          const int64_t su = ((int64_t(w) << 15) + ((rx2 * fc + ry2 * fs) >> 1)) >> 16;
+          const int64_t sv = ((int64_t(h) << 15) + ((ry2 * fc - rx2 * fs) >> 1)) >> 16;
+          if (su < 0 || sv < 0 || su >= w || sv >= h) continue;
+          const uint32_t c = src[sv * w + (mirror ? w - 1 - su : su)];
+          if (trans && (c & 0xFFFFFF) == 0x00FF00) continue;
+          want[size_t(y) * 640 + x] = c & 0xFFFFFF;
+        }
+      int first = -1;
+      for (int i = 0; i < 640 * 480 && first < 0; ++i)
+        if (plat::backBuffer()[i] != want[size_t(i)]) first = i;
+      ASSERT_EQ(first, -1) << "pass " << pass << ": first difference at (" << first % 640 << ", " << first / 640 << ")";
+    }
     plat::deleteImage(img);
   }
 }
