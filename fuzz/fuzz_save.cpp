@@ -1,5 +1,6 @@
-// The save loader over any bytes: a file is accepted only with a room name, an accepted file
-// writes back to the same bytes, and reading never changes it.
+// The save loader over any bytes: a file is accepted only with a room name, its counters land in
+// the rules' ranges, writing it back and reading that gives the same bytes again, and reading never
+// changes the file.
 #include <cstdint>
 #include <string>
 
@@ -17,9 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int ok = loadGame(1);
   if (ok) {
     fuzz::check(validRoomName(progress.currentMapName.c_str()), "an accepted save with a name that is not a room");
+    const GameProgress& g = progress;
+    fuzz::check(g.level >= 1 && g.level <= kLevelCap && g.coins >= 0 && g.coins <= kCoinCap && g.maxLife >= 1 &&
+                    g.maxLife <= kHeldCounterCap && g.life >= 0 && g.life <= g.maxLife && g.magic >= 0.0 &&
+                    g.magic <= g.maxMagic && g.keys >= 0 && g.keys <= kHeldCounterCap,
+                "an accepted save with a counter out of range");
     const std::string again = encodeProgress();
-    fuzz::check(again.size() <= size && again == std::string(reinterpret_cast<const char*>(data), again.size()),
-                "an accepted save that does not write back to its own bytes");
+    fuzz::check(decodeProgress(reinterpret_cast<const unsigned char*>(again.data()), again.size()) == 1 &&
+                    encodeProgress() == again,
+                "an accepted save that does not read back as written");
   } else {
     fuzz::check(progress.currentMapName.length() == 0 || size == 0, "a rejected save left its name behind");
   }

@@ -223,7 +223,7 @@ void openTreasureBoxes() {
   box.present = 0;
   if (world.mapId >= 0 && world.mapId < 200 && slot < 16) progress.boxOpened[world.mapId][slot] = 1;
   progress.keys -= 1;
-  if (progress.coins > 9999) progress.coins = 9999;
-  if (progress.keys > 99) progress.keys = 99;
+  if (progress.coins > kCoinCap) progress.coins = kCoinCap;
+  if (progress.keys > kKeyCap) progress.keys = kKeyCap;
   setInputLatches(1);
 }

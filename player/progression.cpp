@@ -19,7 +19,7 @@ void applyDefeatRewards(int enemyLevel, int bossIndex) {
   GameProgress& g = progress;
   if (g.level < enemyLevel && g.noLevelUpMode() != 1) g.experience += (enemyLevel - g.level > 32) ? 2 : 1;
   if (g.experience >= 100) {
-    if (g.level < 100) {
+    if (g.level < kLevelCap) {
       g.level += 1;
       g.maxLife += 1;
       g.life += 1;  // a level up does not refill LP
@@ -29,7 +29,7 @@ void applyDefeatRewards(int enemyLevel, int bossIndex) {
       player.levelUpTimer = 180;
       playSe(res.se_levelup);
     } else {
-      g.experience = 99;
+      g.experience = kExperienceCap;
     }
   }
   if (g.itemFlags[kItemDrainRing] == 1) {
@@ -89,5 +89,5 @@ void countCoins() {
   progress.coins += 1;
   player.pendingCoins -= 1;
   playSe(res.se_itemget01);
-  if (progress.coins > 9999) progress.coins = 9999;
+  if (progress.coins > kCoinCap) progress.coins = kCoinCap;
 }

@@ -147,6 +147,8 @@ int decodeProgress(const unsigned char* data, size_t size) {
     startNewGame();
     return 0;
   }
+  // A file's numbers may be anything its check adds up to; the rules' sums need them in range.
+  holdToRuleRanges(g);
   playTimeMark = plat::tickCount();
   player.lifeTrail = g.life;
   player.playerXf = g.playerX;

@@ -5,6 +5,15 @@
 #include "app/text_buffer.h"
 #include "state/rule_names.h"
 
+// The rules' caps.
+constexpr int32_t kLevelCap = 100;
+constexpr int32_t kExperienceCap = 99;  // a level-up comes at 100
+constexpr int32_t kCoinCap = 9999;
+constexpr int32_t kKeyCap = 99;  // after a box; a shop's three keys may pass it until then
+// Counters the rules leave open (the maxima, the item levels, keys) are held to this when a file
+// gives them: far above what play reaches, far below where a later sum could overflow.
+constexpr int32_t kHeldCounterCap = 9999;
+
 struct GameProgress {
   int32_t progressFlags[32] = {};   // ProgressFlag
   int32_t boxOpened[200][16] = {};  // per mapId and box slot
@@ -176,3 +185,8 @@ void countPlayTime();
 
 // Both records, and the combat records of the run, to their new-game values.
 void resetPlayerRecords();
+
+// A record read from a file, held to the ranges the rules use: counters to the caps above (life and
+// magic to their maxima), the position to the room's cells. Flags stay as read: the rules only ever
+// ask whether they are 1.
+void holdToRuleRanges(GameProgress& g);

@@ -2,6 +2,7 @@
 // menu and the yes/no question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -98,7 +99,7 @@ TEST_F(FrontEnd, SaveLayoutAndCheckValue) {
     EXPECT_EQ(loadGame(2), c.wantLoad) << c.what;
     if (c.wantLoad) {
       EXPECT_EQ(progress.itemFlags[3], saved.itemFlags[3]) << c.what;
-      EXPECT_EQ(progress.magic, saved.magic) << c.what;
+      EXPECT_EQ(progress.magic, std::max(saved.magic, 0.0)) << c.what << ": a magic below 0 loads as 0";
       EXPECT_EQ(progress.coins, 77) << c.what;
     } else {
       EXPECT_EQ(progress.coins, 0) << c.what << ": a damaged file leaves new-game values";

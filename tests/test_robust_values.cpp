@@ -1,12 +1,17 @@
-// Numbers a player can put in config.ini and debug.ini land in the rules' ranges at the reader, so
-// nothing later (volume scale, tiles to pixels, HUD sums) can overflow.
+// Numbers a player can put in config.ini, debug.ini and a save land in the rules' ranges at the
+// reader, so nothing later (volume scale, tiles to pixels, HUD and reward sums) can overflow.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "app/core.h"
 #include "app/settings.h"
+#include "items/boxes.h"
 #include "player/developer_start.h"
+#include "player/progression.h"
+#include "save/save_file.h"
 #include "screens/hud.h"
 #include "screens/new_game.h"
 #include "state/progress.h"
@@ -106,6 +111,66 @@ TEST_F(RobustDebugIni, HudDrawsTheLargestValues) {
     drawHud();
   }
   EXPECT_EQ(progress.maxLife, 999);
+}
+
+class RobustSave : public HeadlessApp {};
+
+// A save's check is a plain sum, so any numbers can be made to pass it: the loader keeps the file
+// and holds each counter to its range.
+TEST_F(RobustSave, ExtremeCountersAreHeldAtLoad) {
+  constexpr int32_t kBig = std::numeric_limits<int32_t>::max(), kSmall = std::numeric_limits<int32_t>::min();
+  struct Case {
+    int32_t* field;
+    int32_t atMax, atMin;
+  } cases[] = {
+      {&progress.level, 100, 1},          {&progress.experience, 99, 0},     {&progress.coins, 9999, 0},
+      {&progress.keys, 9999, 0},          {&progress.maxLife, 9999, 1},      {&progress.maxMagic, 9999, 1},
+      {&progress.defenseLevel, 9999, 0},  {&progress.magicRecoveryLevel, 9999, 0},
+      {&progress.shotLevel[5], 9999, 0},  {&progress.playerX, 77 * 32, 0},  {&progress.playerY, 47 * 32, 0},
+  };
+  const auto saveAndLoad = [&] {
+    if (saveGame(1) != 1) return -1;
+    startNewGame();
+    return loadGame(1);
+  };
+  for (const Case& c : cases) {
+    for (const int32_t v : {kBig, kSmall}) {
+      startNewGame();
+      progress.currentMapName.assign("Practice_1-1");
+      *c.field = v;
+      ASSERT_EQ(saveAndLoad(), 1);
+      EXPECT_EQ(*c.field, v == kBig ? c.atMax : c.atMin) << v;
+    }
+  }
+  // Life and magic follow their maxima; a magic that is not a number counts as empty.
+  for (const double m : {std::nan(""), std::numeric_limits<double>::infinity(), -1e300}) {
+    startNewGame();
+    progress.currentMapName.assign("Practice_1-1");
+    progress.maxLife = 200;
+    progress.life = kBig;
+    progress.magic = m;
+    ASSERT_EQ(saveAndLoad(), 1);
+    EXPECT_EQ(progress.life, 200);
+    EXPECT_EQ(progress.magic, m > 0 ? double(progress.maxMagic) : 0.0) << m;
+  }
+
+  // Every counter at its top, then the rules' sums run on it (a sanitizer build stops on overflow).
+  startNewGame();
+  progress.currentMapName.assign("Practice_1-1");
+  for (int32_t* f : {&progress.level, &progress.experience, &progress.coins, &progress.keys, &progress.maxLife,
+                     &progress.maxMagic, &progress.magicRecoveryLevel, &progress.defenseLevel})
+    *f = kBig;
+  for (int32_t& v : progress.shotLevel) v = kBig;
+  ASSERT_EQ(saveAndLoad(), 1);
+  player.pendingCoins = 3;
+  for (int i = 0; i < 3; ++i) countCoins();
+  for (const int32_t code : {8, 13, 14, 15, 16, 17, 21}) applyBoxContents(code);
+  applyDefeatRewards(kBig, -1);
+  regenerateMagic();
+  resetHud();
+  drawHud();
+  EXPECT_EQ(progress.coins, 9999);
+  EXPECT_EQ(progress.maxLife, 9999 + 5);
 }
 
 }  // namespace
