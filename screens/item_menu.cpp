@@ -25,7 +25,6 @@ namespace {
 constexpr int32_t kUpperTop = 120, kUpperBottom = 168, kLowerTop = 248, kLowerBottom = 296;
 constexpr int32_t kConsumableRight = 96, kPowerUpLeft = 208, kPowerUpRight = 544;
 constexpr int32_t kUpperLeft = 48, kUpperSecond = 184, kUpperRight = 484;
-constexpr int32_t kQuestionMiddle = 248;
 
 struct SlotText {
   const char* heading;
