@@ -42,9 +42,10 @@ TEST_F(Rooms, LoadBuildsTheLiveWorldFromTheFile) {
   r->switches[0] = {1, 10, 44};
   r->switches[2] = {2, 12, 44};  // any flag but 1 is absent
   r->switches[4] = {1, 14, 44};  // the fifth is read and switched off
-  r->objectCount = 2;
+  r->objectCount = 3;
   r->objects[0] = {20, 30, 4};
-  r->objects[1] = {-3, 99, 1};  // kept as read
+  r->objects[1] = {-3, 99, 1};                      // kept as read
+  r->objects[2] = {-2147483647 - 1, 2147483647, 0};  // held 1024 cells out, so its steps cannot overflow
   r->enemyCount = 2;
   r->enemies[0] = {5, 40, 0};
   r->enemies[1] = {50, 10, 1};
@@ -73,10 +74,12 @@ TEST_F(Rooms, LoadBuildsTheLiveWorldFromTheFile) {
   EXPECT_EQ(world.keySwitches[0].active, 1);
   EXPECT_EQ(world.keySwitches[2].active, 0);
   EXPECT_EQ(world.keySwitches[4].active, 0);
-  EXPECT_EQ(world.movingObjectCount, 2);
+  EXPECT_EQ(world.movingObjectCount, 3);
   EXPECT_EQ(world.movingObjects[0].x, 640);
   EXPECT_EQ(world.movingObjects[0].y, 960);
   EXPECT_EQ(world.movingObjects[1].x, -96);
+  EXPECT_EQ(world.movingObjects[2].x, -1024 * 32);
+  EXPECT_EQ(world.movingObjects[2].y, 1024 * 32);
   EXPECT_EQ(world.movingObjects[0].active, 1);
   EXPECT_EQ(pools.enemyCount, 2);
   EXPECT_EQ(pools.enemies[1].x, 1600);

@@ -1,6 +1,7 @@
 // The live world record, the area table, loading a room and moving between rooms.
 #include "world/area.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -76,7 +77,10 @@ void releaseImage(plat::ImageHandle& h, plat::ImageHandle emptyValue) {
   h = emptyValue;
 }
 
-int32_t scaled(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) * 32u); }
+// Enemies and moving objects may stand off the grid, as the file places them; a cell further out
+// than this is held here, so that the pixel position and every later step stay inside int.
+constexpr int32_t kPlacedCellReach = 1024;
+int32_t scaled(int32_t v) { return std::clamp(v, -kPlacedCellReach, kPlacedCellReach) * kTileSize; }
 
 std::string stemOf(const std::string& prefix) {
   return prefix.empty() || prefix.back() != '_' ? prefix : prefix.substr(0, prefix.size() - 1);
