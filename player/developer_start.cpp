@@ -45,7 +45,7 @@ int readDebugIni() {
     int32_t* field;
     int32_t lo, hi;
   } levels[] = {
-      {"\203\214\203x\203\213", &progress.level, 0, kLevelCap},                                   // レベル
+      {"\203\214\203x\203\213", &progress.level, 0, kLevelCap},                            // レベル
       {"\203\211\203C\203t\203|\203C\203\223\203g", &progress.maxLife, 1, 999},            // ライフポイント
       {"\203}\203W\203b\203N\203|\203C\203\223\203g", &progress.maxMagic, 1, 999},         // マジックポイント
       {"\203f\203B\203t\203F\203\223\203XLV", &progress.defenseLevel, 0, 99},             // ディフェンスLV
@@ -57,8 +57,8 @@ int readDebugIni() {
       {"\203u\203\211\203X\203g\203V\203\207\203b\203gLV", &progress.blastShotLevel(), 0, 99},  // ブラストショットLV
       {"\203O\203\211\203\224\203B\203e\203B\203V\203\207\203b\203gLV",
        &progress.gravityShotLevel(), 0, 99},                                               // グラヴィティショットLV
-      {"\217\212\216\235\203R\203C\203\223\220\224", &progress.coins, 0, kCoinCap},             // 所持コイン数
-      {"\217\212\216\235\214\256\220\224", &progress.keys, 0, kKeyCap},                         // 所持鍵数
+      {"\217\212\216\235\203R\203C\203\223\220\224", &progress.coins, 0, kCoinCap},        // 所持コイン数
+      {"\217\212\216\235\214\256\220\224", &progress.keys, 0, kKeyCap},                    // 所持鍵数
   };
   for (const auto& e : levels) *e.field = std::clamp(readInt("PlayerData", e.key, "", f), e.lo, e.hi);
 

@@ -18,7 +18,7 @@ void setDefeatDropHook(void (*drop)(int enemySlot)) { defeatDrop = drop; }
 void applyDefeatRewards(int enemyLevel, int bossIndex) {
   GameProgress& g = progress;
   if (g.level < enemyLevel && g.noLevelUpMode() != 1) g.experience += (enemyLevel - g.level > 32) ? 2 : 1;
-  if (g.experience >= 100) {
+  if (g.experience > kExperienceCap) {
     if (g.level < kLevelCap) {
       g.level += 1;
       g.maxLife += 1;
