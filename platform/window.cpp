@@ -81,8 +81,18 @@ struct WindowState {
   // A short line over the window (not part of the game's picture), shown until noticeUntil.
   std::string notice;  // CP932
   uint32_t noticeUntil = 0;
+  // Known only from the window manager's events: a window that never hears one counts as active.
+  bool focused = true, minimised = false;
+  std::vector<std::pair<int, int>> posted;  // headless: (pumps to go, event)
 };
 WindowState gWin;
+
+void applyWindowEvent(int event) {
+  if (event == kWindowFocusLost) gWin.focused = false;
+  if (event == kWindowFocusGained) gWin.focused = true;
+  if (event == kWindowMinimised) gWin.minimised = true;
+  if (event == kWindowRestored) gWin.minimised = false;
+}
 
 // A GL driver without a graphics card draws on the processor, at many times the cost of SDL's
 // own software renderer for one picture a frame.
@@ -139,16 +149,13 @@ void setIconPicture() {
   SDL_FreeSurface(s);
 }
 
-// A remembered window must still show its title bar on some display (displays change).
-bool placementOnADisplay(const WindowPlacement& p) {
-  if (p.w < kScreenW || p.h < kScreenH) return false;
+std::vector<DisplayRect> usableDisplays() {
+  std::vector<DisplayRect> out;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect r;
-    if (SDL_GetDisplayBounds(i, &r) == 0 && p.x >= r.x && p.y >= r.y && p.x + 64 <= r.x + r.w &&
-        p.y + 32 <= r.y + r.h)
-      return true;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) out.push_back({r.x, r.y, r.w, r.h});
   }
-  return false;
+  return out;
 }
 
 void rememberWindowed() {
@@ -157,6 +164,13 @@ void rememberWindowed() {
   WindowPlacement& p = gWin.lastWindowed;
   SDL_GetWindowPosition(gWin.window, &p.x, &p.y);
   SDL_GetWindowSize(gWin.window, &p.w, &p.h);
+  // The position asked for at creation is the frame's: kept as the inner one, each restart would
+  // move the window down by its title bar.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(gWin.window, &top, &left, nullptr, nullptr) == 0) {
+    p.x -= left;
+    p.y -= top;
+  }
   p.known = 1;
 }
 
@@ -195,11 +209,14 @@ int openWindow() {
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   const int f = initialScale();
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = kScreenW * f, h = kScreenH * f;
-  if (gWin.asked.known && placementOnADisplay(gWin.asked)) {
-    x = gWin.asked.x;
-    y = gWin.asked.y;
-    w = gWin.asked.w;
-    h = gWin.asked.h;
+  if (gWin.asked.known) {
+    const WindowPlacement p = placeOnDisplays(gWin.asked, usableDisplays());
+    if (p.known) {
+      x = p.x;
+      y = p.y;
+      w = p.w;
+      h = p.h;
+    }
   }
   gWin.window = SDL_CreateWindow(gWin.title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (gWin.window) {
@@ -330,6 +347,29 @@ void setScaleMode(int mode) {
 
 void setWindowPlacement(const WindowPlacement& p) { gWin.asked = p; }
 
+WindowPlacement placeOnDisplays(const WindowPlacement& p, const std::vector<DisplayRect>& displays) {
+  if (!p.known || displays.empty()) return WindowPlacement{};
+  WindowPlacement out = p;
+  out.w = std::max(p.w, kScreenW);
+  out.h = std::max(p.h, kScreenH);
+  auto overlap = [&](const DisplayRect& d) {
+    const long w = std::min(out.x + out.w, d.x + d.w) - std::max(out.x, d.x);
+    const long h = std::min(out.y + out.h, d.y + d.h) - std::max(out.y, d.y);
+    return w > 0 && h > 0 ? w * h : 0L;
+  };
+  const DisplayRect* best = &displays[0];
+  for (const DisplayRect& d : displays) {
+    if (out.x >= d.x && out.y >= d.y && out.x + out.w <= d.x + d.w && out.y + out.h <= d.y + d.h) return out;
+    if (overlap(d) > overlap(*best)) best = &d;
+  }
+  const DisplayRect& d = *best;
+  out.w = std::max(std::min(out.w, d.w), kScreenW);
+  out.h = std::max(std::min(out.h, d.h), kScreenH);
+  out.x = std::max(d.x, std::min(out.x, d.x + d.w - out.w));
+  out.y = std::max(d.y, std::min(out.y, d.y + d.h - out.h));
+  return out;
+}
+
 WindowPlacement windowPlacement() {
   if (!gWin.window) return WindowPlacement{};
   WindowPlacement p = gWin.lastWindowed;
@@ -385,6 +425,9 @@ int initLibrary() {
   gWin.live = !gWin.options.headless;
   gWin.closed = false;
   gWin.presented = 0;
+  gWin.focused = true;
+  gWin.minimised = false;
+  gWin.posted.clear();
   resetDraw();
   resetImages();
   initClock(!gWin.live);
@@ -424,7 +467,17 @@ void endLibrary() {
 
 int pumpMessages() {
   if (!gWin.up) return -1;
-  if (!gWin.live) return 0;
+  if (!gWin.live) {
+    for (auto it = gWin.posted.begin(); it != gWin.posted.end();) {
+      if (it->first-- > 0) {
+        ++it;
+        continue;
+      }
+      applyWindowEvent(it->second);
+      it = gWin.posted.erase(it);
+    }
+    return 0;
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -433,7 +486,13 @@ int pumpMessages() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) gWin.closed = true;
-        else {
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) applyWindowEvent(kWindowFocusLost);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) applyWindowEvent(kWindowFocusGained);
+        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) applyWindowEvent(kWindowMinimised);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          applyWindowEvent(kWindowRestored);
+        if (e.window.event != SDL_WINDOWEVENT_CLOSE) {
           gWin.repaint = true;  // exposed, resized, moved between displays: show it again
           if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             rememberWindowed();
@@ -465,6 +524,10 @@ void setWindowTitle(const char* cp932) {
 
 
 void setUseHardware3D(int use) { gWin.hardware3D = use != 0; }
+
+int windowInactive() { return gWin.up && (!gWin.focused || gWin.minimised) ? 1 : 0; }
+
+void postWindowEvent(int event, int afterPumps) { gWin.posted.emplace_back(afterPumps, event); }
 
 void setWindowed(int windowed) {
   gWin.windowed = windowed ? 1 : 0;
