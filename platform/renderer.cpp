@@ -237,13 +237,13 @@ void blitBlock(int dx, int dy, const Image& img, int sx, int sy, int w, int h, b
   const bool overwrites = st.blendMode == kBlendNone && (trans == 0 || opaque(img, st.key));
   if (overwrites) span = spanFn(kBlendNone, false);  // no pixel to leave out: a plain copy
   const MarkRange marks = markRange(x1, x2);
+  const ReversedRowFn reverse = reversedRowFn();
   for (int y = y1; y < y2; ++y) {
     if (overwrites) cover(y, marks);
     else settle(y);
     const uint32_t* srow = px + size_t(sy + y - dy) * img.w;
     if (mirror) {
-      const uint32_t* s = srow + sx + (w - 1 - (x1 - dx));
-      for (int i = 0; i < n; ++i) gRow[i] = s[-i];
+      reverse(gRow, srow + sx + (w - 1 - (x1 - dx)), n);
       span(st.back + y * kScreenW + x1, gRow, n, st);
     } else {
       span(st.back + y * kScreenW + x1, srow + sx + (x1 - dx), n, st);
