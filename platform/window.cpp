@@ -110,8 +110,15 @@ bool enlargeIntoWindow(SDL_Window* win, SDL_Renderer* ren, const uint32_t* pictu
       std::memcpy(out, src, kScreenW * 4);
       continue;
     }
-    for (int x = 0; x < kScreenW; ++x)
-      for (int i = 0; i < k; ++i) out[x * k + i] = src[x];
+    if (k == 2) {  // two pixels a store
+      for (int x = 0; x < kScreenW; ++x) {
+        const uint64_t two = uint64_t(src[x]) * 0x100000001ull;
+        std::memcpy(out + 2 * x, &two, 8);
+      }
+    } else {
+      for (int x = 0; x < kScreenW; ++x)
+        for (int i = 0; i < k; ++i) out[x * k + i] = src[x];
+    }
     for (int j = 1; j < k; ++j) std::memcpy(base + (size_t(y) * k + j) * s->pitch, out, size_t(r.w) * 4);
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
