@@ -44,4 +44,15 @@ PictureRect pictureRect(int mode, int ow, int oh);
 // same copy step the window uses; empty when the library cannot make it.
 std::vector<uint32_t> presentedPicture(const uint32_t* picture, int mode, int ow, int oh);
 
+// The present path on a window of its own, for the benchmark: ow x oh with SDL's accelerated or
+// software renderer; null when there is no display or no such renderer. A trial presents each
+// picture as the game presents a frame (only a changed picture is shown, only its changed rows sent).
+struct PresentTrial;
+PresentTrial* openPresentTrial(int ow, int oh, bool software);
+const char* presentTrialRenderer(const PresentTrial* t);
+void presentTrial(PresentTrial* t, const uint32_t* picture, int mode);
+// What the trial's window holds (software renderer only: the window's own picture memory).
+std::vector<uint32_t> presentTrialPixels(const PresentTrial* t);
+void closePresentTrial(PresentTrial* t);
+
 }  // namespace plat

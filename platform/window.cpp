@@ -50,9 +50,95 @@ void copyPicture(SDL_Renderer* ren, SDL_Texture* picture, int mode, SharpStage& 
       source = stage.texture;
     }
   }
-  SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
-  SDL_RenderClear(ren);
+  // A picture that covers the whole output leaves nothing to clear.
+  if (r.x != 0 || r.y != 0 || r.w != ow || r.h != oh) {
+    SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+    SDL_RenderClear(ren);
+  }
   SDL_RenderCopy(ren, source, nullptr, &dst);
+}
+
+// Copies the rows of the picture that differ from `shown` into it, and gives the range of rows
+// that changed (first == last when none did).
+struct RowRange {
+  int first = 0, last = 0;
+};
+RowRange takeChangedRows(std::vector<uint32_t>& shown, const uint32_t* picture) {
+  const size_t n = size_t(kScreenW) * kScreenH;
+  if (shown.size() != n) {
+    shown.assign(picture, picture + n);
+    return {0, kScreenH};
+  }
+  RowRange r{kScreenH, 0};
+  for (int y = 0; y < kScreenH; ++y) {
+    uint32_t* old = shown.data() + size_t(y) * kScreenW;
+    const uint32_t* row = picture + size_t(y) * kScreenW;
+    if (std::memcmp(old, row, kScreenW * 4) == 0) continue;
+    std::memcpy(old, row, kScreenW * 4);
+    r.first = std::min(r.first, y);
+    r.last = y + 1;
+  }
+  if (r.last == 0) r.first = 0;
+  return r;
+}
+
+// Where the renderer draws on the processor into the window's own picture memory, a whole-factor
+// picture is enlarged straight into it by our own loop, only the changed rows, and only those are
+// sent to the display: one pass instead of a texture upload, a clear and a stretching copy.
+// False when this window cannot take that way (another renderer, an odd pixel format, a smoothed
+// fit); the renderer shows the picture then.
+bool enlargeIntoWindow(SDL_Window* win, SDL_Renderer* ren, const uint32_t* picture, RowRange rows, bool whole, int mode) {
+  SDL_RendererInfo info;
+  if (!win || SDL_GetRendererInfo(ren, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+  SDL_Surface* s = SDL_GetWindowSurface(win);
+  if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xFF0000 || s->format->Gmask != 0xFF00 ||
+      s->format->Bmask != 0xFF)
+    return false;
+  const PictureRect r = pictureRect(mode, s->w, s->h);
+  const int k = r.factor;
+  if (r.w != kScreenW * k || r.h != kScreenH * k) return false;  // shrunk or smoothed
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  if (whole) {
+    SDL_FillRect(s, nullptr, 0);
+    rows = {0, kScreenH};
+  }
+  uint8_t* base = static_cast<uint8_t*>(s->pixels) + size_t(r.y) * s->pitch + size_t(r.x) * 4;
+  for (int y = rows.first; y < rows.last; ++y) {
+    const uint32_t* src = picture + size_t(y) * kScreenW;
+    uint32_t* out = reinterpret_cast<uint32_t*>(base + size_t(y) * k * s->pitch);
+    if (k == 1) {
+      std::memcpy(out, src, kScreenW * 4);
+      continue;
+    }
+    if (k == 2) {  // two pixels a store
+      for (int x = 0; x < kScreenW; ++x) {
+        const uint64_t two = uint64_t(src[x]) * 0x100000001ull;
+        std::memcpy(out + 2 * x, &two, 8);
+      }
+    } else {
+      for (int x = 0; x < kScreenW; ++x)
+        for (int i = 0; i < k; ++i) out[x * k + i] = src[x];
+    }
+    for (int j = 1; j < k; ++j) std::memcpy(base + (size_t(y) * k + j) * s->pitch, out, size_t(r.w) * 4);
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (whole) return SDL_UpdateWindowSurface(win) == 0;
+  if (rows.first >= rows.last) return true;
+  const SDL_Rect changed = {r.x, r.y + rows.first * k, r.w, (rows.last - rows.first) * k};
+  return SDL_UpdateWindowSurfaceRects(win, &changed, 1) == 0;
+}
+
+// Shows the picture, whose rows outside `rows` the texture already holds (all rows when whole).
+void showPicture(SDL_Window* win, SDL_Renderer* ren, SDL_Texture* tex, SharpStage& sharp, const uint32_t* picture,
+                 RowRange rows, bool whole, int mode) {
+  if (enlargeIntoWindow(win, ren, picture, rows, whole, mode)) return;
+  if (whole) rows = {0, kScreenH};
+  if (rows.first < rows.last) {
+    const SDL_Rect changed = {0, rows.first, kScreenW, rows.last - rows.first};
+    SDL_UpdateTexture(tex, &changed, picture + size_t(rows.first) * kScreenW, kScreenW * 4);
+  }
+  copyPicture(ren, tex, mode, sharp);
+  SDL_RenderPresent(ren);
 }
 
 struct WindowState {
@@ -322,16 +408,14 @@ void presentBackBuffer() {
     gWin.notice.clear();
     gWin.repaint = true;
   }
-  if (!gWin.repaint && !noticeShown && gWin.shown.size() == n && std::equal(back, back + n, gWin.shown.begin()))
-    return;
-  gWin.shown.assign(back, back + n);
+  const bool whole = gWin.repaint || noticeShown || gWin.shown.size() != n;
+  const RowRange rows = takeChangedRows(gWin.shown, back);
+  if (!whole && rows.first >= rows.last) return;
   gWin.repaint = false;
   std::vector<uint32_t> game;
   if (!gWin.notice.empty()) drawNotice(game);
-  SDL_UpdateTexture(gWin.texture, nullptr, back, kScreenW * 4);
+  showPicture(gWin.window, gWin.renderer, gWin.texture, gWin.sharp, back, rows, whole, gWin.scaleMode);
   if (!game.empty()) std::copy(game.begin(), game.end(), backBuffer());
-  copyPicture(gWin.renderer, gWin.texture, gWin.scaleMode, gWin.sharp);
-  SDL_RenderPresent(gWin.renderer);
 }
 
 }  // namespace detail
@@ -559,5 +643,66 @@ void flipScreen() {
 int presentedFrames() { return gWin.presented; }
 
 void setFrameLimitHandler(void (*fn)()) { gWin.frameLimitHandler = fn; }
+
+
+struct PresentTrial {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SharpStage sharp;
+  std::vector<uint32_t> shown;
+  bool whole = true;
+  std::string name;
+};
+
+PresentTrial* openPresentTrial(int ow, int oh, bool software) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  auto* t = new PresentTrial;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  t->window = SDL_CreateWindow("lumi present", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, ow, oh, 0);
+  if (t->window) {
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    t->renderer = SDL_CreateRenderer(t->window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  }
+  SDL_RendererInfo info;
+  if (t->renderer && SDL_GetRendererInfo(t->renderer, &info) == 0 && info.name) t->name = info.name;
+  if (t->renderer)
+    t->texture = SDL_CreateTexture(t->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
+  if (!t->texture) {
+    closePresentTrial(t);
+    return nullptr;
+  }
+  return t;
+}
+
+const char* presentTrialRenderer(const PresentTrial* t) { return t->name.c_str(); }
+
+void presentTrial(PresentTrial* t, const uint32_t* picture, int mode) {
+  const RowRange rows = takeChangedRows(t->shown, picture);
+  if (!t->whole && rows.first >= rows.last) return;
+  showPicture(t->window, t->renderer, t->texture, t->sharp, picture, rows, t->whole, mode);
+  t->whole = false;
+  SDL_PumpEvents();
+}
+
+std::vector<uint32_t> presentTrialPixels(const PresentTrial* t) {
+  std::vector<uint32_t> out;
+  SDL_Surface* s = SDL_GetWindowSurface(t->window);
+  if (!s || s->format->BytesPerPixel != 4) return out;
+  out.resize(size_t(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(&out[size_t(y) * s->w], static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch, size_t(s->w) * 4);
+  return out;
+}
+
+void closePresentTrial(PresentTrial* t) {
+  if (!t) return;
+  dropSharpStage(t->sharp);
+  if (t->texture) SDL_DestroyTexture(t->texture);
+  if (t->renderer) SDL_DestroyRenderer(t->renderer);
+  if (t->window) SDL_DestroyWindow(t->window);
+  delete t;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 }  // namespace plat

@@ -128,3 +128,34 @@ TEST(PlaceOnDisplays, KeepsAFittingPlaceAndBringsTheRestBack) {
 }
 
 }  // namespace
+
+// The window shows what presentedPicture makes, through the software renderer of SDL's invisible
+// display: at 1x and 2x our own enlargement into the window, letterboxed, and the smoothed sharp fit
+// through the renderer; a later frame with a few changed rows sends only those and still shows
+// the whole new picture.
+TEST(PresentedPicture, TheWindowShowsThePresentedPictureFrameAfterFrame) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const std::vector<uint32_t> first = noisePicture();
+  std::vector<uint32_t> second = first;  // then a few rows change
+  for (int y : {0, 100, 101, 102, 333, 479})
+    for (int x = 0; x < 640; x += 3) second[size_t(y) * 640 + x] ^= 0x00A5C3E1u;
+  struct Case {
+    int w, h, mode;
+  };
+  for (const Case c : {Case{640, 480, plat::kScaleWhole}, Case{1280, 960, plat::kScaleWhole},
+                       Case{1300, 1000, plat::kScaleWhole}, Case{1280, 960, plat::kScaleSharpFit},
+                       Case{1200, 900, plat::kScaleSharpFit}}) {
+    plat::PresentTrial* t = plat::openPresentTrial(c.w, c.h, true);
+    ASSERT_NE(t, nullptr);
+    const std::vector<uint32_t>* frames[] = {&first, &second, &second, &first};
+    for (const std::vector<uint32_t>* pic : frames) {
+      plat::presentTrial(t, pic->data(), c.mode);
+      const std::vector<uint32_t> want = plat::presentedPicture(pic->data(), c.mode, c.w, c.h);
+      std::vector<uint32_t> got = plat::presentTrialPixels(t);
+      ASSERT_EQ(got.size(), want.size());
+      for (size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i] & 0xFFFFFF, want[i] & 0xFFFFFF) << c.w << "x" << c.h << " mode " << c.mode << " pixel " << i;
+    }
+    plat::closePresentTrial(t);
+  }
+}
