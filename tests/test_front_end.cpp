@@ -415,6 +415,29 @@ TEST_F(FrontEnd, ScriptNames) {
   EXPECT_EQ(std::string(bossMessagePath(12).c_str()).substr(baseDir.length()), "\\text\\[BOSS] 12.txt");
 }
 
+// Every shipped sign fits its window: five lines at most, each line inside the frame. A control
+// token (<key:jump>) is measured as written, which is wider than any key name it becomes.
+TEST_F(FrontEnd, ShippedSignsFitTheirWindow) {
+  constexpr int kFrameMargin = 16;  // the window sheet's frame on either side
+  const int widest = windowRect(kWindowScript).w - 2 * kFrameMargin;
+  int signs = 0;
+  for (const auto& e : fs::directory_iterator(fs::path(LUMI_PACK_DIR) / "text")) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("[MSG]", 0) != 0) continue;
+    ++signs;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::string line;
+    int count = 0;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      ++count;
+      EXPECT_LE(plat::textWidth(line.c_str()), widest) << name << ": " << plat::cp932ToUtf8(line);
+    }
+    EXPECT_LE(count, kScriptLinesShown) << name;
+  }
+  EXPECT_GT(signs, 0) << "no signs in the pack";
+}
+
 // ---- Pickups ----
 
 TEST_F(FrontEnd, DropTablesAtTheirBoundaries) {
