@@ -156,11 +156,18 @@ int shotImpact(int slot) {
     }
   }
 
-  if (charge) return (hit == kHitDamaged && progress.chargeShotLevel() < 8) || missedWeak ? 1 : 0;
+  if (charge) {
+    if (hit == kHitBlocked) {
+      const Box b = chargeBox(s);
+      showBlockedHit((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+    }
+    return (hit == kHitDamaged && progress.chargeShotLevel() < 8) || missedWeak ? 1 : 0;
+  }
 
   if (k <= kTileOneWay && !target) return 0;
   if (brokeWall) spawnEffect(kEffectWallBreak, jitter(px), jitter(py), 16, randomEffectAngle(), 1.0);
   else if (hit == kHitDamaged) spawnEffect(kEffectShotHit, jitter(px), jitter(py), 12, randomEffectAngle(), hitScale());
+  else if (hit == kHitBlocked) showBlockedHit(px, py);
   else spawnEffect(kEffectWallStop, s.posX, s.posY, 8);
   if (s.shotType == kTypeBlast) blastExplosion(px, py);
   return 1;
@@ -201,6 +208,7 @@ void blastExplosion(int x, int y) {
     const bool reachesWeak = !hasWeakBox(e) || boxesMeet(enemyWeakBox(e, true), square);
     if (e.invulnerable == 1 || e.damageScale[kScaleBlast] == 0.0 || !reachesWeak) {
       showEnemyBar(e);
+      showBlockedHit(e.x + e.width / 2, e.y + e.height / 2);
       blocked = true;
       return false;
     }

@@ -445,6 +445,44 @@ TEST_F(Combat, DamageEnemyRule) {
   }
 }
 
+// A hit that takes nothing shows why: a small spark where it glanced off (and the dull sound), never
+// the wound picture; a hit that wounds shows the wound picture.
+TEST_F(Combat, BlockedHitsSparkWhereTheyGlanceOff) {
+  constexpr int kSpark = 6, kWound = 9, kWallStop = 7;
+  struct Case {
+    const char* name;
+    int type;
+    bool weakMissed, invulnerable;
+    int want;
+  } cases[] = {
+      {"a shot on armour beside the weak spot", kTypeGatling, true, false, kSpark},
+      {"a shot on the invulnerable", kTypeGatling, false, true, kSpark},
+      {"a charge shot on armour", kTypeCharge, true, false, kSpark},
+      {"a shot that wounds", kTypeGatling, false, false, kWound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    EnemyRecord e = block(200, 200);
+    if (c.weakMissed) e.weakLeft = 30, e.weakTop = 30, e.weakRight = 31, e.weakBottom = 31;
+    e.invulnerable = c.invulnerable;
+    const int t = place(e);
+    const int s = c.type == kTypeCharge ? shot(kTypeCharge, 110, 180, 10, 0, 100) : shot(c.type, 200, 200, 10, 0);
+    shotImpact(s);
+    int sparks = 0, wounds = 0, stops = 0;
+    for (const Effect& f : pools.effects) {
+      if (f.active != 1) continue;
+      sparks += f.effectKind == kSpark;
+      wounds += f.effectKind == kWound;
+      stops += f.effectKind == kWallStop;
+    }
+    EXPECT_EQ(sparks > 0, c.want == kSpark);
+    EXPECT_EQ(stops, 0);
+    if (c.type != kTypeCharge) EXPECT_EQ(wounds > 0, c.want == kWound);  // the charge box glows on any touch
+    EXPECT_EQ(pools.enemies[t].life < 1000, c.want == kWound);
+  }
+}
+
 TEST_F(Combat, AShotFindsItsEnemyByPointAndMirroredBoxes) {
   // A body box on the right half of the picture; facing left it is on the left half.
   EnemyRecord e = block(300, 380);
