@@ -9,47 +9,19 @@
 #include "player/damage.h"
 #include "state/movement_rules.h"
 #include "player/player_draw.h"
+#include "player/probes.h"
 #include "state/progress.h"
 #include "player/progression.h"
 #include "world/area.h"
 #include "state/world_state.h"
 
-namespace {
-
 using namespace move_rules;
-
-// Pushes velX towards the dash limit in the facing direction: 2A per frame from below, a net
-// 0.5A per frame down to it from above.
-void dashPush(double A) {
-  PlayerState& p = player;
-  if (p.facing > 0) {
-    p.velX += 2 * A;
-    if (p.velX > kDashLimit) {
-      p.velX -= 2.5 * A;
-      if (p.velX < kDashLimit) p.velX = kDashLimit;
-    }
-  } else {
-    p.velX -= 2 * A;
-    if (p.velX < -kDashLimit) {
-      p.velX += 2.5 * A;
-      if (p.velX > -kDashLimit) p.velX = -kDashLimit;
-    }
-  }
-}
-
-int remainder32(double v) { return static_cast<int>(v) % 32; }
-
-}  // namespace
 
 void updatePlayer() {
   PlayerState& p = player;
   GameProgress& g = progress;
   if (p.dead) return;
   ActionState& act = input.act;  // cleared flags must reach the shot step
-
-  // 1. Acceleration
-  double A = kAccel;
-  if (world.areaFlags[kAreaSlippery] == 1) A = g.itemFlags[kItemStabilityPendant] == 1 ? kSlipperyPendantAccel : kSlipperyAccel;
 
   p.movingByInput = 0;
   // 2. Demonstration autopilot
@@ -65,145 +37,29 @@ void updatePlayer() {
   }
   input.swordLatch = (act.actSword && g.itemFlags[kItemSword] == 1) ? 1 : 0;
 
-  // 4. Sword lock, else the dash
-  bool swordLock = false, skipJump = false;
+  // 4-11. Sword lock, dash, jumps, walking, gravity and the tile probes: one movement step
+  const bool swordLock = p.swordPhase > 0 && !p.airborne;
   if (p.swordPhase > 0) act.actShot = 0;
-  if (p.swordPhase > 0 && !p.airborne) {
-    act.actJump = 0;
-    act.actDash = 0;
-    p.dashState = 0;
-    p.airDashTimer = 0;
-    input.dashLatch = 0;
-    swordLock = true;
-  } else if (act.actDash && g.itemFlags[kItemDash] == 1) {
-    if (g.magic < 1.0) {
-      g.magic = 0.0;
-      p.dashState = 0;
-    } else {
-      p.chargeCounter = 0;
-      if (p.airborne) {
-        if (p.airDashSpent == 0 && input.dashLatch == 0 && g.itemFlags[kItemAirDash] == 1) {
-          p.dashState = 2;
-          p.airDashSpent = 1;
-          p.velY = kStartFallVel;
-          p.airDashTimer = kAirDashFrames;
-        }
-      } else {
-        p.dashState = 1;
-        act.actShot = 0;
-        dashPush(A);
-      }
-    }
-    if (p.airDashSpent == 1 && p.airDashTimer > 0) p.airDashTimer -= 1;
-    input.dashLatch = 1;
-    input.shotLatch = 1;
-    if (p.airDashTimer != 0) skipJump = true;
-  } else {
-    p.dashState = 0;
-    p.airDashTimer = 0;
-    input.dashLatch = 0;
-  }
-
-  bool downHeld = (input.padBits & kPadDown) != 0;
-  if (!skipJump) {
-    // 5. Jump
-    if (act.actJump) {
-      bool allowed = (!p.airborne || (p.airJumpSpent == 0 && g.itemFlags[kItemDoubleJump] == 1)) && input.jumpLatch == 0;
-      if (allowed) {
-        if (p.airborne && g.itemFlags[kItemDoubleJump] == 1) p.airJumpSpent = 1;
-        p.airborne = 1;
-        if (downHeld && probeTiles(kProbeDropThrough) && p.airJumpSpent == 0) {
-          p.velY = kStartFallVel;  // drop through the platform underfoot
-          p.airJumpSpent = 1;
-          p.platformPassRow = (g.playerY + 64) / 32;
-        } else {
-          p.velY = g.itemFlags[kItemJumpUp] == 1 ? kHighJumpVel : kJumpVel;
-          playSe(res.se_jump01);
-          if (p.dashState > 0) {
-            p.dashState = 2;
-            p.airDashSpent = 1;
-          }
-          if (p.airJumpSpent == 1) spawnEffect(15, g.playerX - 16, g.playerY + 32, 8);
-        }
-      }
-      input.jumpLatch = 1;
-    } else {
-      input.jumpLatch = 0;
-    }
-    // 6. Jump cut
-    if (p.velY < 0 && !act.actJump && p.jumpCutBlock == 0) p.velY = kJumpCutVel;
-  }
-
-  // 7. Ground check and dash momentum
-  int onFloor = probeTiles(kProbeFloor);
-  if (!onFloor && !p.airborne && p.airDashTimer == 0) {
-    p.airborne = 1;
-    p.airJumpSpent = 1;  // walking off a ledge uses up the air jump
-    p.velY = kStartFallVel;
-    p.dashState = 0;
-  } else if (p.dashState == 2 || p.airDashTimer > 0) {
-    dashPush(A);
-    if (p.airDashTimer > 0) act.actShot = 0;
-  }
-
-  // 8. Horizontal input
-  int dir = (input.padBits & kPadLeft) ? -1 : (input.padBits & kPadRight) ? 1 : 0;
-  if (p.ailment == 1) dir = -dir;
-  bool crouch = false;
-  if (p.dashState == 0) {
-    double limit = p.ailment == 3 ? kSlowWalkLimit : kWalkLimit;
-    if (dir == -1 && !swordLock) {
-      p.velX -= A;
-      if (p.velX < -limit) {
-        p.velX += 1.5 * A;
-        if (p.velX > -limit) p.velX = -limit;
-      }
-      p.movingByInput = 1;
-      p.facing = -1;
-    } else if (dir == 1 && !swordLock) {
-      p.velX += A;
-      if (p.velX > limit) {
-        p.velX -= 1.5 * A;
-        if (p.velX < limit) p.velX = limit;
-      }
-      p.movingByInput = 1;
-      p.facing = 1;
-    }
-    crouch = downHeld && !p.movingByInput && (p.ridingObject != -1 || !p.airborne);
-    if (!p.movingByInput) {
-      if (p.velX < A && p.velX > -A) p.velX = 0.0;
-      else p.velX += p.velX > 0 ? -A : A;
-    }
-  }
-
-  // 9. Horizontal motion; walls snap the position but keep velX
-  p.playerXf += p.velX;
-  if (probeTiles(kProbeWallLeft)) p.playerXf += 16 - remainder32(p.playerXf);
-  if (probeTiles(kProbeWallRight)) p.playerXf -= remainder32(p.playerXf) - 16;
-
-  // 10. Vertical motion
-  if (p.airborne && p.airDashTimer == 0) {
-    p.playerYf += p.velY;
-    if (p.velY < 0 && probeTiles(kProbeCeiling)) {
-      p.velY = kJumpCutVel;
-      p.playerYf += 32 - remainder32(p.playerYf);
-    } else if (p.velY > 0 && probeTiles(kProbeFloor)) {
-      p.playerYf -= remainder32(p.playerYf);
-      p.airborne = 0;
-      p.airJumpSpent = 0;
-      p.airDashSpent = 0;
-      p.airDashTimer = 0;
-      p.jumpCutBlock = 0;
-      p.swordPhase = 0;
-      playSe(res.se_jump02);
-    }
-    p.velY += kGravity;
-    if (p.velY > kFallLimit) p.velY = kFallLimit;
-  }
-
-  // 11. Integer position
-  g.playerX = static_cast<int>(p.playerXf);
-  g.playerY = static_cast<int>(p.playerYf);
+  MoveInput in;
+  in.dir = (input.padBits & kPadLeft) ? -1 : (input.padBits & kPadRight) ? 1 : 0;
+  if (p.ailment == 1) in.dir = -in.dir;
+  in.down = (input.padBits & kPadDown) != 0;
+  in.jump = act.actJump != 0;
+  in.dash = act.actDash != 0;
+  in.swordLock = swordLock;
+  in.pushed = p.movingByInput != 0;
+  if (swordLock) act.actJump = act.actDash = 0;
+  MoveBody body = playerBody();
+  LiveRoom room;
+  const MoveResult moved = stepMovement(body, in, playerMoveRules(), room);
+  storePlayerBody(body);
+  if (moved.dashLacksMagic) g.magic = 0.0;
+  else if (moved.dashHeld) p.chargeCounter = 0;
+  if (moved.dashHeld) input.shotLatch = 1;
+  if (moved.shotBlocked) act.actShot = 0;
+  if (moved.landed) p.swordPhase = 0;
+  p.movingByInput = moved.moving ? 1 : 0;
+  const bool crouch = moved.crouch;
 
   // 12. Pose
   bool riding = p.ridingObject != -1;

@@ -1,12 +1,16 @@
-// The six tile probes of the player's body and how they react to hidden, spiked and crumbling tiles.
+// The player's body against the live room: the tiles its probes read and what their touches cause
+// (hidden blocks shown, crumbling floors, spikes, the jump and landing sounds).
+#include "player/probes.h"
+
 #include "app/resources.h"
-#include "state/movement_rules.h"
-#include "state/pools.h"
 #include "platform/platform.h"
 #include "player/player_update.h"
+#include "state/movement_rules.h"
+#include "state/pools.h"
 #include "state/progress.h"
-#include "world/tile_grid.h"
 #include "state/world_state.h"
+#include "app/input.h"
+#include "world/tile_grid.h"
 #include "world/tile_indices.h"
 
 namespace {
@@ -24,8 +28,12 @@ void blockChangeEffect(int c, int r) {
   playSe(res.se_blockchange);
 }
 
+}  // namespace
+
+int LiveRoom::kindAt(int x, int y, int) { return tileKindAt(x, y); }
+
 // Turns the hidden block under (x, y) into block 1 when a timed-tile slot exists (none is taken).
-void revealBlockAt(int x, int y, int kind) {
+void LiveRoom::struck(int x, int y, int kind) {
   if (tileKindAt(x, y) != kind || !timedTileSlotFree()) return;
   int c = x / 32, r = y / 32;
   if (!inGrid(c, r)) return;
@@ -33,14 +41,16 @@ void revealBlockAt(int x, int y, int kind) {
   blockChangeEffect(c, r);
 }
 
-void crumbleAt(int x, int y) {
-  if (tileKindAt(x, y) != 23 || !timedTileSlotFree()) return;
+void LiveRoom::crumble(int x, int y) {
+  if (tileKindAt(x, y) != kTileCrumbling || !timedTileSlotFree()) return;
   int c = x / 32, r = y / 32;
   addTimedTile(c, r, kCrumbleFrames);
   blockChangeEffect(c, r);
 }
 
-void spikeHurt() {
+bool LiveRoom::hurtable() { return player.invincibleTimer < 1; }
+
+void LiveRoom::spikes() {
   PlayerState& p = player;
   progress.life -= 16;
   if (progress.life < 0) progress.life = 0;
@@ -50,78 +60,89 @@ void spikeHurt() {
   spawnEffect(8, progress.playerX, progress.playerY + 32, 16);
 }
 
-int floorProbe(int X, int Y) {
-  PlayerState& p = player;
-  int footY = Y + kFeetY;
-  int kl = tileKindAt(X + kFootLeftX, footY), kr = tileKindAt(X + kFootRightX, footY);
-  int footRow = footY / 32;
-  if (p.velY < 0 && kl <= kTileOneWay && kr <= kTileOneWay) p.platformPassRow = footRow;
-  int threshold;
-  if (p.platformPassRow == footRow) {
-    threshold = kTileOneWay;  // the one-way platform being passed is not floor
-  } else {
-    threshold = kTileOneWay - 1;
-    p.platformPassRow = 99;
-  }
-  int result = (kl > threshold || kr > threshold) ? 1 : 0;
-
-  if (!p.airborne && p.invincibleTimer < 1) {
-    bool hurt = (kl == kTileSpikes && kr == kTileSpikes) || (kl == kTileSpikes && kr <= threshold) || (kr == kTileSpikes && kl <= threshold);
-    if (hurt) spikeHurt();
-  }
-  if (!p.airborne) {
-    // Kinds are read again per foot so that two feet on one cell start a single timed tile.
-    if (kl == kTileCrumbling) crumbleAt(X + kFootLeftX, footY);
-    if (kr == kTileCrumbling) crumbleAt(X + kFootRightX, footY);
-  }
-  if (p.airborne && p.velY > 0 && (kl == kTileHiddenAbove || kr == kTileHiddenAbove)) {
-    if (kl == kTileHiddenAbove) revealBlockAt(X + kFootLeftX, footY, kTileHiddenAbove);
-    if (kr == kTileHiddenAbove) revealBlockAt(X + kFootRightX, footY, kTileHiddenAbove);
-    result = 1;
-  }
-  return result;
+void LiveRoom::jumped(const MoveBody& b, bool airJump) {
+  playSe(res.se_jump01);
+  if (airJump) spawnEffect(15, b.ix - 16, b.iy + 32, 8);
 }
 
-}  // namespace
+void LiveRoom::landed() { playSe(res.se_jump02); }
+
+MoveBody playerBody() {
+  const PlayerState& p = player;
+  MoveBody b;
+  b.x = p.playerXf;
+  b.y = p.playerYf;
+  b.velX = p.velX;
+  b.velY = p.velY;
+  b.ix = progress.playerX;
+  b.iy = progress.playerY;
+  b.facing = p.facing;
+  b.airborne = p.airborne;
+  b.airJumpSpent = p.airJumpSpent;
+  b.airDashSpent = p.airDashSpent;
+  b.airDashTimer = p.airDashTimer;
+  b.dashState = p.dashState;
+  b.jumpCutBlock = p.jumpCutBlock;
+  b.platformPassRow = p.platformPassRow;
+  b.ridingObject = p.ridingObject;
+  b.jumpLatch = input.jumpLatch;
+  b.dashLatch = input.dashLatch;
+  return b;
+}
+
+void storePlayerBody(const MoveBody& b) {
+  PlayerState& p = player;
+  p.playerXf = b.x;
+  p.playerYf = b.y;
+  p.velX = b.velX;
+  p.velY = b.velY;
+  progress.playerX = b.ix;
+  progress.playerY = b.iy;
+  p.facing = b.facing;
+  p.airborne = b.airborne;
+  p.airJumpSpent = b.airJumpSpent;
+  p.airDashSpent = b.airDashSpent;
+  p.airDashTimer = b.airDashTimer;
+  p.dashState = b.dashState;
+  p.jumpCutBlock = b.jumpCutBlock;
+  p.platformPassRow = b.platformPassRow;
+  p.ridingObject = b.ridingObject;
+  input.jumpLatch = b.jumpLatch;
+  input.dashLatch = b.dashLatch;
+}
+
+MoveRules playerMoveRules() {
+  const GameProgress& g = progress;
+  MoveRules r;
+  r.accel = kAccel;
+  if (world.areaFlags[kAreaSlippery] == 1) r.accel = g.itemFlags[kItemStabilityPendant] == 1 ? kSlipperyPendantAccel : kSlipperyAccel;
+  r.walkLimit = player.ailment == 3 ? kSlowWalkLimit : kWalkLimit;
+  r.dash = g.itemFlags[kItemDash] == 1;
+  r.jumpUp = g.itemFlags[kItemJumpUp] == 1;
+  r.doubleJump = g.itemFlags[kItemDoubleJump] == 1;
+  r.airDash = g.itemFlags[kItemAirDash] == 1;
+  r.dashMagic = g.magic >= 1.0;
+  return r;
+}
 
 int probeTiles(int probe) {
   PlayerState& p = player;
-  int X = static_cast<int>(p.playerXf), Y = static_cast<int>(p.playerYf);
-  switch (probe) {
-    case 0:
-    case 1: {
-      int x = X + (probe == 0 ? kWallLeftX : kWallRightX);
-      if (Y < -48) return 1;
-      return (tileKindAt(x, Y + kWallYs[0]) > kTileOneWay || tileKindAt(x, Y + kWallYs[1]) > kTileOneWay ||
-              tileKindAt(x, Y + kWallYs[2]) > kTileOneWay) ? 1 : 0;
-    }
-    case 2: {
-      int kl = tileKindAt(X + kFootLeftX, Y), kr = tileKindAt(X + kFootRightX, Y);
-      if (p.airborne && p.velY < 0 && (kl == kTileHiddenBelow || kr == kTileHiddenBelow)) {
-        if (kl == kTileHiddenBelow) revealBlockAt(X + kFootLeftX, Y, kTileHiddenBelow);
-        if (kr == kTileHiddenBelow) revealBlockAt(X + kFootRightX, Y, kTileHiddenBelow);
-        return 1;
+  if (probe == kProbeFieldIcon) {
+    int k = tileKindAt(static_cast<int>(p.playerXf) + kIconX, static_cast<int>(p.playerYf) + kIconY);
+    if (k >= 1 && k <= 8) {
+      if (k != p.iconKind) {
+        p.iconKind = k;
+        p.iconTimer = 0;
+        playSe(res.se_fieldicon);
       }
-      return (kl > kTileOneWay || kr > kTileOneWay) ? 1 : 0;
+      return 1;
     }
-    case 3:
-      return floorProbe(X, Y);
-    case 4:
-      return (tileKindAt(X + kFootLeftX, Y + kFeetY) <= kTileOneWay && tileKindAt(X + kFootRightX, Y + kFeetY) <= kTileOneWay) ? 1 : 0;
-    case 5: {
-      int k = tileKindAt(X + kIconX, Y + kIconY);
-      if (k >= 1 && k <= 8) {
-        if (k != p.iconKind) {
-          p.iconKind = k;
-          p.iconTimer = 0;
-          playSe(res.se_fieldicon);
-        }
-        return 1;
-      }
-      p.iconKind = 0;
-      return 0;
-    }
-    default:
-      return 0;
+    p.iconKind = 0;
+    return 0;
   }
+  MoveBody b = playerBody();
+  LiveRoom room;
+  const int hit = probeBody(b, probe, room);
+  p.platformPassRow = b.platformPassRow;
+  return hit;
 }

@@ -43,9 +43,9 @@ std::string playTimeLine(uint32_t ms) {
          std::to_string(seconds) + cp932("秒");
 }
 
-std::string powerUpLine(int32_t owned) { return cp932("強化ITEM収集率 : ") + std::to_string(owned) + " / 18"; }
-std::string boxLine(int32_t opened) { return cp932("宝箱回収率 : ") + std::to_string(opened) + " / 882"; }
-std::string pieceLine(int32_t found) { return cp932("マップピース回収率 : ") + std::to_string(found) + " / 182"; }
+std::string powerUpLine(int32_t owned) { return cp932("強化ITEM収集率 : ") + std::to_string(owned) + " / " + std::to_string(kWorldPowerUps); }
+std::string boxLine(int32_t opened) { return cp932("宝箱回収率 : ") + std::to_string(opened) + " / " + std::to_string(kWorldBoxes); }
+std::string pieceLine(int32_t found) { return cp932("マップピース回収率 : ") + std::to_string(found) + " / " + std::to_string(kWorldMapPieces); }
 
 void prepareRecords() {
   countPlayTime();

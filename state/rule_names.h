@@ -47,6 +47,10 @@ enum ItemFlag : int32_t {
   kItemDrainBlade = 21,
 };
 
+// The world's totals, as the records screen counts against them: the power-ups (item flags 4..21),
+// the treasure boxes and the map pieces (one in each playable room).
+constexpr int32_t kWorldPowerUps = 18, kWorldBoxes = 882, kWorldMapPieces = 182;
+
 // progressFlags indices: areas entered, the ending, story doors, the no-level-up mode.
 enum ProgressFlag : int32_t {
   kProgressSurfaceReached = 0,  // the surface was reached: the tutorial gets its door up there

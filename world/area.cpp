@@ -216,10 +216,7 @@ int loadArea() {
       world.areaRows = row->rows;
       world.spawnInterval = row->spawnInterval;
       world.spawnLimit = row->spawnLimit;
-      static const struct { const char* prefix; int flag; } kEntryFlags[] = {
-          {"Home_", 0}, {"Castle_", 1}, {"Trap_", 2}, {"Inertia_", 3}, {"Relic_", 4}};
-      for (const auto& e : kEntryFlags)
-        if (prefix == e.prefix) progress.progressFlags[e.flag] = 1;
+      if (row->entryFlag >= 0) progress.progressFlags[row->entryFlag] = 1;
       if (prefix == "Home_")
         for (int i = 5; i <= 15; ++i) progress.bossFlags[i] = 0;
     }

@@ -23,6 +23,7 @@
 
 #include "items/boxes.h"
 #include "items/shop.h"
+#include "player/movement_step.h"
 #include "state/grid_size.h"
 #include "state/movement_rules.h"
 #include "state/rule_names.h"
@@ -40,7 +41,7 @@ using namespace move_rules;
 
 constexpr int kPowerUpFirst = 23, kPowerUpLast = 40, kMapPieceCode = 43, kKeyBoxCode = 8;
 constexpr int kKeysAtStart = 8, kKeysPerKeyBox = 3;
-constexpr int kWorldBoxes = 882, kPlayableRooms = 182, kDemoRooms = 9;
+constexpr int kDemoRooms = 9;
 constexpr int kBosses = 14;
 // Power-up codes that change how the body moves or what the rooms hold.
 constexpr int kCodeDash = 23, kCodeJumpUp = 24, kCodeDoubleJump = 25, kCodeBreakPower = 27, kCodeTrueSight = 28,
@@ -83,14 +84,26 @@ struct Abilities {
   int mask() const { return dash | jumpUp << 1 | doubleJump << 2 | airDash << 3 | pendant << 4; }
 };
 
-struct Body {
-  double x = 0, y = 0, vx = 0, vy = 0;
-  int airborne = 0, airJumpSpent = 0, airDashSpent = 0, airDashTimer = 0, dashState = 0, jumpCutBlock = 0;
-  int passRow = 99, facing = 1, jumpLatch = 0, dashLatch = 0;
-  int riding = -1;  // the platform of the simulated set the body stands on
-};
+using Body = MoveBody;
 
-int remainder32(double v) { return static_cast<int>(v) % 32; }
+// The movement rules of the abilities owned, in a room that is slippery or not.
+MoveRules moveRulesFor(const Abilities& ab, bool slippery) {
+  MoveRules r;
+  r.accel = slippery ? (ab.pendant ? kSlipperyPendantAccel : kSlipperyAccel) : kAccel;
+  r.walkLimit = kWalkLimit;
+  r.dash = ab.dash;
+  r.jumpUp = ab.jumpUp;
+  r.doubleJump = ab.doubleJump;
+  r.airDash = ab.airDash;
+  return r;
+}
+
+// A body placed at a pixel, as a door, an edge or a start places the player.
+void place(Body& b, int x, int y) {
+  b.x = b.ix = x;
+  b.y = b.iy = y;
+}
+
 
 // How far a held jump rises, in pixels.
 double riseOf(double velocity) {
@@ -133,16 +146,62 @@ Input patternInput(const Pattern& p, int n, int airN) {
 
 enum class Outcome { Abort, Rest, Exit, Timeout };
 
-class Sim {
+class Sim : public MoveWorld {
  public:
   Sim(const Room& room, const Abilities& ab, const std::vector<uint8_t>& interest)
-      : room_(room), ab_(ab), interest_(interest) {
-    slippery_ = room.data->areaFlags[kAreaSlippery] == 1;
+      : room_(room), interest_(interest) {
+    rules_ = moveRulesFor(ab, room.data->areaFlags[kAreaSlippery] == 1);
   }
 
   // The platforms of one set move with the body (the others are taken as timed out of the way).
   std::vector<MovingObject> objects;
   int timer = 0;
+
+  // One frame of the game's movement step; false when the body touched what is not modelled.
+  bool frame(Body& b, const Input& in, MoveResult& moved) {
+    abort_ = false;
+    hiddenRead_.clear();
+    struck_.clear();
+    ++framesSimulated;
+    MoveInput mi;
+    mi.dir = in.dir;
+    mi.jump = in.jump;
+    mi.dash = in.dash;
+    mi.down = in.down;
+    moved = stepMovement(b, mi, rules_, *this);
+    return settled();
+  }
+  // The ride test after the platforms moved.
+  bool rideFrame(Body& b) {
+    hiddenRead_.clear();
+    struck_.clear();
+    rideMovement(b, objects.data(), static_cast<int>(objects.size()), *this);
+    return settled();
+  }
+
+  // A whole field frame for the body: the player's movement step, then (the body still in the room)
+  // the platforms move and the ride test runs, as the field frame orders them. False when the body
+  // touched what is not modelled; `left` when it left the room.
+  bool playFrame(Body& b, const Input& in, std::vector<int>* touches, bool& landed, bool& left) {
+    const bool wasAir = b.airborne && b.ridingObject < 0;
+    MoveResult moved;
+    if (!frame(b, in, moved)) return false;
+    landed = moved.landed;
+    const int X = static_cast<int>(b.x), Y = static_cast<int>(b.y);
+    left = X < kLeaveLeftX || X > kLeaveRightX || Y < kLeaveTopY || Y > kLeaveBottomY;
+    if (left) return true;
+    if (touches) noteTouch(b, *touches);
+    if (!changed_.empty()) tickChanges();
+    if (!objects.empty()) {
+      auto kindFn = [this](int x, int y) { return kindAt(x, y); };
+      for (MovingObject& o : objects) stepMovingObject(o, timer, kindFn);
+      if (++timer >= kBlinkCycle) timer = 0;
+      const int before = b.ridingObject;
+      if (!rideFrame(b)) return false;
+      if (b.ridingObject >= 0 && before < 0 && wasAir) landed = true;
+    }
+    return true;
+  }
 
   // Runs inputs until the body rests on a floor or platform after a landing (or, for an entering
   // body, after any frame), leaves the room, or touches what is not modelled. The pattern starts
@@ -154,45 +213,60 @@ class Sim {
     bool landedOnce = false;
     for (int n = 0; n < wait + maxFrames; ++n) {
       const bool active = n >= wait;
-      if (active && airSince < 0 && b.airborne && b.riding < 0) airSince = n;
+      if (active && airSince < 0 && b.airborne && b.ridingObject < 0) airSince = n;
       Input in = active ? patternInput(pattern, n - wait, airSince < 0 ? -1 : n - airSince) : Input{};
       if (landedOnce) {
         // After the landing: let go and come to rest, but keep running over a crumbling floor.
         in = Input{};
         if (!b.airborne && footOnCrumbling(b)) in.dir = b.facing;
       }
-      abort_ = false;
-      ++framesSimulated;
-      const bool wasAir = b.airborne && b.riding < 0;
-      bool landed = step(b, in);
-      if (abort_) return Outcome::Abort;
+      bool landed = false, left = false;
+      if (!playFrame(b, in, &touches, landed, left)) return Outcome::Abort;
       if (active && b.airborne && airSince < 0) airSince = n;
       if (walkOff && active && airSince < 0 && n - wait >= 60) landedOnce = true;  // walked along a floor: stop there
-      const int X = static_cast<int>(b.x), Y = static_cast<int>(b.y);
-      if (X < kLeaveLeftX || X > kLeaveRightX || Y < kLeaveTopY || Y > kLeaveBottomY) return Outcome::Exit;
-      noteTouch(b, touches);
-      if (!changed_.empty()) tickChanges();
-      if (!objects.empty()) {
-        auto kindFn = [this](int x, int y) { return kindAt(x, y); };
-        for (MovingObject& o : objects) stepMovingObject(o, timer, kindFn);
-        if (++timer >= kBlinkCycle) timer = 0;
-        const int before = b.riding;
-        ride(b);
-        if (abort_) return Outcome::Abort;
-        if (b.riding >= 0 && before < 0 && wasAir) landed = true;
-      }
+      if (left) return Outcome::Exit;
       if (landed && active) landedOnce = true;
-      if (!b.airborne && b.vx == 0.0 && (landedOnce || (restAnytime && n > 0)) && in.dir == 0 && !in.jump && !in.dash)
+      if (!b.airborne && b.velX == 0.0 && (landedOnce || (restAnytime && n > 0)) && in.dir == 0 && !in.jump && !in.dash)
         return Outcome::Rest;
     }
     return Outcome::Timeout;
   }
 
+  // The tiles as the movement step reads them. A hidden block not yet shown may have been shown
+  // earlier in the visit: what a probe finds there is not known, so the pattern is dropped, but for
+  // the touches that show it (struck from below, landed on from above).
+  int kindAt(int x, int y, int probe) override {
+    const int k = kindAt(x, y);
+    if (k == kTileHiddenAbove || k == kTileHiddenBelow) {
+      if (probe == kProbeCeiling || probe == kProbeFloor) hiddenRead_.push_back(cellOf(x, y));
+      else abort_ = true;
+    }
+    return k;
+  }
+  void struck(int x, int y, int kind) override {
+    if (kindAt(x, y) != kind) return;
+    struck_.push_back(cellOf(x, y));
+    change(x, y, blockKind(), -1);
+  }
+  void crumble(int x, int y) override {
+    if (kindAt(x, y) == kTileCrumbling) change(x, y, blockKind(), kCrumbleFrames);
+  }
+  // Spikes hurt a foot that has no other floor: not a way.
+  void spikes() override { abort_ = true; }
+
  private:
   const Room& room_;
-  Abilities ab_;
+  MoveRules rules_;
   const std::vector<uint8_t>& interest_;
-  bool slippery_ = false, abort_ = false;
+  bool abort_ = false;
+  std::vector<int> hiddenRead_, struck_;
+
+  static int cellOf(int x, int y) { return (y / kTileSize) * kRoomCols + x / kTileSize; }
+  bool settled() {
+    for (int c : hiddenRead_)
+      if (std::find(struck_.begin(), struck_.end(), c) == struck_.end()) abort_ = true;
+    return !abort_;
+  }
 
   // Cells this run changed: hidden blocks shown, crumbling floors turned to block (timer frames
   // left, then gone).
@@ -211,7 +285,7 @@ class Sim {
     return room_.kind[r][c];
   }
   void change(int x, int y, int kind, int timer) {
-    const int cell = (y / kTileSize) * kRoomCols + x / kTileSize;
+    const int cell = cellOf(x, y);
     for (Changed& ch : changed_)
       if (ch.cell == cell) return;
     changed_.push_back({cell, kind, timer});
@@ -219,61 +293,6 @@ class Sim {
   void tickChanges() {
     for (Changed& ch : changed_)
       if (ch.timer > 0 && --ch.timer == 0) ch.kind = kTileEmpty;
-  }
-  // A hidden block not yet shown may have been shown earlier in the visit: what a probe finds
-  // there is not known, so the pattern is dropped (but for the touches that show it).
-  int probe(int x, int y) {
-    int k = kindAt(x, y);
-    if (k == kTileHiddenAbove || k == kTileHiddenBelow) abort_ = true;
-    return k;
-  }
-  void dashPush(Body& b, double A) {
-    if (b.facing > 0) {
-      b.vx += 2 * A;
-      if (b.vx > kDashLimit) {
-        b.vx -= 2.5 * A;
-        if (b.vx < kDashLimit) b.vx = kDashLimit;
-      }
-    } else {
-      b.vx -= 2 * A;
-      if (b.vx < -kDashLimit) {
-        b.vx += 2.5 * A;
-        if (b.vx > -kDashLimit) b.vx = -kDashLimit;
-      }
-    }
-  }
-
-  int floorProbe(Body& b) {
-    const int X = static_cast<int>(b.x), Y = static_cast<int>(b.y);
-    const int footY = Y + kFeetY;
-    const bool landing = b.airborne && b.vy > 0;
-    int kl = kindAt(X + kFootLeftX, footY), kr = kindAt(X + kFootRightX, footY);
-    for (int k : {kl, kr})
-      if (k == kTileHiddenBelow || (k == kTileHiddenAbove && !landing)) abort_ = true;
-    int footRow = footY / 32;
-    if (b.vy < 0 && kl <= kTileOneWay && kr <= kTileOneWay) b.passRow = footRow;
-    int threshold;
-    if (b.passRow == footRow) {
-      threshold = kTileOneWay;
-    } else {
-      threshold = kTileOneWay - 1;
-      b.passRow = 99;
-    }
-    int result = (kl > threshold || kr > threshold) ? 1 : 0;
-    if (!b.airborne) {
-      // Spikes hurt a foot that has no other floor: not a way.
-      if ((kl == kTileSpikes && kr == kTileSpikes) || (kl == kTileSpikes && kr <= threshold) ||
-          (kr == kTileSpikes && kl <= threshold))
-        abort_ = true;
-      if (kl == kTileCrumbling) change(X + kFootLeftX, footY, blockKind(), kCrumbleFrames);
-      if (kr == kTileCrumbling) change(X + kFootRightX, footY, blockKind(), kCrumbleFrames);
-    }
-    if (landing && (kl == kTileHiddenAbove || kr == kTileHiddenAbove)) {
-      if (kl == kTileHiddenAbove) change(X + kFootLeftX, footY, blockKind(), -1);
-      if (kr == kTileHiddenAbove) change(X + kFootRightX, footY, blockKind(), -1);
-      result = 1;
-    }
-    return result;
   }
   int blockKind() const { return room_.data->kinds[kIndexBlock]; }
   bool footOnCrumbling(const Body& b) const {
@@ -283,169 +302,10 @@ class Sim {
         return true;
     return false;
   }
-  int wallProbe(const Body& b, int side) {
-    const int X = static_cast<int>(b.x), Y = static_cast<int>(b.y);
-    int x = X + (side == 0 ? kWallLeftX : kWallRightX);
-    if (Y < -48) return 1;
-    int hit = 0;
-    for (int dy : kWallYs) hit |= probe(x, Y + dy) > kTileOneWay;
-    return hit;
-  }
-  int ceilingProbe(const Body& b) {
-    const int X = static_cast<int>(b.x), Y = static_cast<int>(b.y);
-    int kl = kindAt(X + kFootLeftX, Y), kr = kindAt(X + kFootRightX, Y);
-    if (kl == kTileHiddenAbove || kr == kTileHiddenAbove) abort_ = true;
-    if (b.airborne && b.vy < 0 && (kl == kTileHiddenBelow || kr == kTileHiddenBelow)) {
-      // Struck from below: shown (whether it was already or not, the head stops here).
-      if (kl == kTileHiddenBelow) change(X + kFootLeftX, Y, blockKind(), -1);
-      if (kr == kTileHiddenBelow) change(X + kFootRightX, Y, blockKind(), -1);
-      return 1;
-    }
-    if (kl == kTileHiddenBelow || kr == kTileHiddenBelow) abort_ = true;
-    return (kl > kTileOneWay || kr > kTileOneWay) ? 1 : 0;
-  }
-  int dropThroughProbe(const Body& b) {
-    const int X = static_cast<int>(b.x), Y = static_cast<int>(b.y);
-    return (probe(X + kFootLeftX, Y + kFeetY) <= kTileOneWay && probe(X + kFootRightX, Y + kFeetY) <= kTileOneWay) ? 1 : 0;
-  }
-
-  // One frame of the player's update; true when the body landed.
-  bool step(Body& b, const Input& in) {
-    double A = kAccel;
-    if (slippery_) A = ab_.pendant ? kSlipperyPendantAccel : kSlipperyAccel;
-    bool skipJump = false;
-    if (in.dash && ab_.dash) {
-      if (b.airborne) {
-        if (b.airDashSpent == 0 && b.dashLatch == 0 && ab_.airDash) {
-          b.dashState = 2;
-          b.airDashSpent = 1;
-          b.vy = kStartFallVel;
-          b.airDashTimer = kAirDashFrames;
-        }
-      } else {
-        b.dashState = 1;
-        dashPush(b, A);
-      }
-      if (b.airDashSpent == 1 && b.airDashTimer > 0) b.airDashTimer -= 1;
-      b.dashLatch = 1;
-      if (b.airDashTimer != 0) skipJump = true;
-    } else {
-      b.dashState = 0;
-      b.airDashTimer = 0;
-      b.dashLatch = 0;
-    }
-    if (!skipJump) {
-      if (in.jump) {
-        bool allowed = (!b.airborne || (b.airJumpSpent == 0 && ab_.doubleJump)) && b.jumpLatch == 0;
-        if (allowed) {
-          if (b.airborne && ab_.doubleJump) b.airJumpSpent = 1;
-          b.airborne = 1;
-          if (in.down && dropThroughProbe(b) && b.airJumpSpent == 0) {
-            b.vy = kStartFallVel;
-            b.airJumpSpent = 1;
-            b.passRow = (static_cast<int>(b.y) + kFeetY) / 32;
-          } else {
-            b.vy = ab_.jumpUp ? kHighJumpVel : kJumpVel;
-            if (b.dashState > 0) {
-              b.dashState = 2;
-              b.airDashSpent = 1;
-            }
-          }
-        }
-        b.jumpLatch = 1;
-      } else {
-        b.jumpLatch = 0;
-      }
-      if (b.vy < 0 && !in.jump && b.jumpCutBlock == 0) b.vy = kJumpCutVel;
-    }
-    int onFloor = floorProbe(b);
-    if (!onFloor && !b.airborne && b.airDashTimer == 0) {
-      b.airborne = 1;
-      b.airJumpSpent = 1;
-      b.vy = kStartFallVel;
-      b.dashState = 0;
-    } else if (b.dashState == 2 || b.airDashTimer > 0) {
-      dashPush(b, A);
-    }
-    if (b.dashState == 0) {
-      bool moving = false;
-      if (in.dir == -1) {
-        b.vx -= A;
-        if (b.vx < -kWalkLimit) {
-          b.vx += 1.5 * A;
-          if (b.vx > -kWalkLimit) b.vx = -kWalkLimit;
-        }
-        moving = true;
-        b.facing = -1;
-      } else if (in.dir == 1) {
-        b.vx += A;
-        if (b.vx > kWalkLimit) {
-          b.vx -= 1.5 * A;
-          if (b.vx < kWalkLimit) b.vx = kWalkLimit;
-        }
-        moving = true;
-        b.facing = 1;
-      }
-      if (!moving) {
-        if (b.vx < A && b.vx > -A) b.vx = 0.0;
-        else b.vx += b.vx > 0 ? -A : A;
-      }
-    }
-    b.x += b.vx;
-    if (wallProbe(b, 0)) b.x += 16 - remainder32(b.x);
-    if (wallProbe(b, 1)) b.x -= remainder32(b.x) - 16;
-    bool landed = false;
-    if (b.airborne && b.airDashTimer == 0) {
-      b.y += b.vy;
-      if (b.vy < 0 && ceilingProbe(b)) {
-        b.vy = kJumpCutVel;
-        b.y += 32 - remainder32(b.y);
-      } else if (b.vy > 0 && floorProbe(b)) {
-        b.y -= remainder32(b.y);
-        b.airborne = b.airJumpSpent = b.airDashSpent = b.airDashTimer = b.jumpCutBlock = 0;
-        landed = true;
-      }
-      b.vy += kGravity;
-      if (b.vy > kFallLimit) b.vy = kFallLimit;
-    }
-    return landed;
-  }
-
-  // The ride test after the platforms moved.
-  void ride(Body& b) {
-    if ((floorProbe(b) && b.riding == -1) || (b.vy <= 0 && b.airborne)) {
-      b.riding = -1;
-      return;
-    }
-    const int x = static_cast<int>(b.x);
-    const int feet = static_cast<int>(b.y) + kRideFeetY;
-    for (size_t i = 0; i < objects.size(); ++i) {
-      const MovingObject& o = objects[i];
-      if (!(x + kRideLeftX <= o.x + 32 && x + kRideRightX >= o.x && feet >= o.y && feet <= o.y + kRideDepth)) continue;
-      const bool landed = o.active != 0;
-      if (landed) {
-        b.y = o.y - 64;
-        b.vy = 0;
-        b.airborne = 0;
-        b.airJumpSpent = b.airDashSpent = 0;
-        b.riding = static_cast<int>(i);
-      }
-      switch (o.kind) {
-        case 0: b.x -= kPlatformStep; break;
-        case 1: b.x += kPlatformStep; break;
-        case 2: b.y -= kPlatformStep; break;
-        case 3: b.y += kPlatformStep; break;
-        default: break;
-      }
-      if (landed) return;
-    }
-    b.riding = -1;
-  }
-
   // Boxes and switches are touched at the column the body leans to and any of three rows.
   void noteTouch(const Body& b, std::vector<int>& touches) const {
     const int X = static_cast<int>(b.x), Y = static_cast<int>(b.y);
-    int offset = b.vx > 0 ? 48 : b.vx < 0 ? 16 : 32;
+    int offset = b.velX > 0 ? 48 : b.velX < 0 ? 16 : 32;
     int c = (X + offset) / 32;
     if (X + offset < 0 || c >= kRoomCols) return;
     for (int dy : kWallYs) {
@@ -819,7 +679,7 @@ class WorldCheck {
       for (int code = kPowerUpFirst; code <= kPowerUpLast; ++code)
         if (!powerUps.count(code)) error("power-up " + std::to_string(code) + " is in no box");
       if (boxTotal != kWorldBoxes) error(std::to_string(boxTotal) + " boxes, the world holds " + std::to_string(kWorldBoxes));
-      if (rooms != kPlayableRooms) error(std::to_string(rooms) + " playable rooms, the world has " + std::to_string(kPlayableRooms));
+      if (rooms != kWorldMapPieces) error(std::to_string(rooms) + " playable rooms, the world has " + std::to_string(kWorldMapPieces));
       const AreaInfo& demo = areaInfo(AreaId::Demo);
       for (int c = 1; c <= kDemoRooms; ++c) {
         std::string name = std::string(demo.prefix) + std::to_string(c) + "-1";
@@ -1019,15 +879,15 @@ class WorldCheck {
 
   std::string bodyKey(const Body& b) const {
     char s[200];
-    std::snprintf(s, sizeof s, "%.3f %.3f %.3f %.3f %d %d %d %d %d %d %d %d", b.x, b.y, b.vx, b.vy, b.airborne,
-                  b.airJumpSpent, b.airDashSpent, b.airDashTimer, b.dashState, b.jumpCutBlock, b.passRow, b.facing);
+    std::snprintf(s, sizeof s, "%.3f %.3f %.3f %.3f %d %d %d %d %d %d %d %d %d %d", b.x, b.y, b.velX, b.velY, b.airborne,
+                  b.airJumpSpent, b.airDashSpent, b.airDashTimer, b.dashState, b.jumpCutBlock, b.platformPassRow, b.facing,
+                  b.ix, b.iy);
     return s;
   }
 
   Body standingBody(int c, int f) const {
     Body b;
-    b.x = c * kTileSize - 16;
-    b.y = f * kTileSize - kFeetY;
+    place(b, c * kTileSize - 16, f * kTileSize - kFeetY);
     return b;
   }
 
@@ -1052,15 +912,14 @@ class WorldCheck {
     if (Y < kLeaveTopY) {
       b.y = kEnterFromBelowY;
       b.airborne = 1;
-      b.vy = kEnterFromBelowVel;
+      b.velY = kEnterFromBelowVel;
       b.airJumpSpent = b.airDashSpent = 1;
       b.jumpCutBlock = 1;
     } else if (Y > kLeaveBottomY) {
       b.y = kEnterFromAboveY;
       b.airJumpSpent = b.airDashSpent = 1;
     }
-    b.x = static_cast<int>(b.x);
-    b.y = static_cast<int>(b.y);
+    place(b, static_cast<int>(b.x), static_cast<int>(b.y));
     return static_cast<int>(n - rooms_.data());
   }
 
@@ -1078,15 +937,15 @@ class WorldCheck {
     ex.touches.insert(ex.touches.end(), touches.begin(), touches.end());
     const Room& r = rooms_[ri];
     if (o == Outcome::Rest) {
-      if (b.riding >= 0) {
+      if (b.ridingObject >= 0) {
         Ride ride;
         ride.set = set;
         ride.objects = sim.objects;
         ride.timer = sim.timer;
         ride.body = b;
         // A rider can step to the middle of the platform.
-        ride.body.x = ride.objects[b.riding].x - 16;
-        ride.body.vx = 0;
+        ride.body.x = ride.body.ix = ride.objects[b.ridingObject].x - 16;
+        ride.body.velX = 0;
         ex.rides.push_back(std::move(ride));
         return;
       }
@@ -1094,7 +953,7 @@ class WorldCheck {
       int c = (X + 32) / 32, f = (Y + kFeetY) / 32;
       if ((Y + kFeetY) % 32 == 0 && standing(r, c, f)) ex.rests.push_back({c, f});
     } else {
-      b.riding = -1;
+      b.ridingObject = -1;
       int n = enterNeighbour(ri, b);
       if (n >= 0) ex.exits.push_back({n, b});
     }
@@ -1150,7 +1009,7 @@ class WorldCheck {
       Body b = ride->body;
       const Pattern still{};
       for (int t = 0; t <= cycle; ++t) {
-        if (b.riding >= 0 && t % 8 == 0)
+        if (b.ridingObject >= 0 && t % 8 == 0)
           for (const Pattern& p : platformPatterns(ab_)) {
             Sim sim(r, ab_, interest_[ri]);
             sim.objects = along.objects;
@@ -1164,12 +1023,12 @@ class WorldCheck {
         ex.touches.insert(ex.touches.end(), touches.begin(), touches.end());
         if (o == Outcome::Abort) break;
         if (o == Outcome::Exit) {
-          b.riding = -1;
+          b.ridingObject = -1;
           int n = enterNeighbour(ri, b);
           if (n >= 0) ex.exits.push_back({n, b});
           break;
         }
-        if (b.riding < 0 && !b.airborne) {  // fell off and landed on the tiles
+        if (b.ridingObject < 0 && !b.airborne) {  // fell off and landed on the tiles
           simulate(along, ri, still, b, true, 0, ride->set, ex);
           break;
         }
@@ -1202,9 +1061,9 @@ class WorldCheck {
   // A ride is known by its set and the platform under the body (riding along covers its whole
   // cycle); a blinking set also by its timer (its platforms come and go).
   std::string rideKey(const Ride& ride) const {
-    const MovingObject& o = ride.objects[ride.body.riding];
+    const MovingObject& o = ride.objects[ride.body.ridingObject];
     char s[160];
-    std::snprintf(s, sizeof s, "ride %d %d %d", ride.set, ride.body.riding, o.kind >= 4 ? ride.timer : -1);
+    std::snprintf(s, sizeof s, "ride %d %d %d", ride.set, ride.body.ridingObject, o.kind >= 4 ? ride.timer : -1);
     return s;
   }
 
@@ -1221,7 +1080,7 @@ class WorldCheck {
       refresh(rooms_[ri]);
       const int X = static_cast<int>(b.x), Y = static_cast<int>(b.y);
       // A body placed standing still on a floor is a standing cell.
-      if (!b.airborne && b.vx == 0.0 && (X + 16) % 32 == 0 && (Y + kFeetY) % 32 == 0 &&
+      if (!b.airborne && b.velX == 0.0 && (X + 16) % 32 == 0 && (Y + kFeetY) % 32 == 0 &&
           standing(rooms_[ri], (X + 32) / 32, (Y + kFeetY) / 32)) {
         pushStand(R, queue, ri, (X + 32) / 32, (Y + kFeetY) / 32);
         return;
@@ -1236,19 +1095,17 @@ class WorldCheck {
       for (const Ride& ride : ex.rides)
         if (seeds.insert(std::to_string(ri) + " " + rideKey(ride)).second) {
           queue.push_back({ri, From::Ride, ride.body, ride});
-          R.rides[ri].insert(ride.objects.size() == 1 ? sets_[ri][ride.set].members[0] : sets_[ri][ride.set].members[ride.body.riding]);
+          R.rides[ri].insert(ride.objects.size() == 1 ? sets_[ri][ride.set].members[0] : sets_[ri][ride.set].members[ride.body.ridingObject]);
         }
     };
 
     Body start;
-    start.x = kNewGameX;
-    start.y = kNewGameY;
+    place(start, kNewGameX, kNewGameY);
     auto first = byName_.find(kFirstRoom);
     if (first != byName_.end()) pushEntry(first->second, start);
     if (progressFlag_[kProgressGameCleared]) {
       Body home;
-      home.x = kHomeDoorColumn * kTileSize - 16;
-      home.y = kHomeDoorRow * kTileSize;
+      place(home, kHomeDoorColumn * kTileSize - 16, kHomeDoorRow * kTileSize);
       pushEntry(byName_.at(kHomeRoom), home);
     }
     while (!queue.empty()) {
@@ -1284,21 +1141,18 @@ class WorldCheck {
           // Inside the same room, a cell the body does not fit keeps the player where they stand.
           if (d && d->exists && (d != &r || bodyFits(r, m.column, m.row))) {
             Body b;
-            b.x = m.column * kTileSize - 16;
-            b.y = m.row * kTileSize;
+            place(b, m.column * kTileSize - 16, m.row * kTileSize);
             pushEntry(static_cast<int>(d - rooms_.data()), b);
           }
         }
       } else if (icon == kIconHome) {
         auto t = byName_.find(kFirstRoom);
         Body b;
-        b.x = kTutorialEntryX;
-        b.y = kTutorialEntryY;
+        place(b, kTutorialEntryX, kTutorialEntryY);
         if (t != byName_.end()) pushEntry(t->second, b);
       } else if (icon == kIconSurfaceReturn) {
         Body b;
-        b.x = kHomeDoorColumn * kTileSize - 16;
-        b.y = kHomeDoorRow * kTileSize;
+        place(b, kHomeDoorColumn * kTileSize - 16, kHomeDoorRow * kTileSize);
         pushEntry(byName_.at(kHomeRoom), b);
       } else if (icon == kIconShop) {
         if (shopsReached_.insert({it.room, (f - 2) * kRoomCols + c}).second) noteShop(it.room, c, f - 2);
@@ -1325,11 +1179,7 @@ class WorldCheck {
         Room& r = rooms_[i];
         if (R.stands[i].empty()) continue;
         r.reached = true;
-        if (r.area == static_cast<int>(AreaId::Home)) changed |= raise(progressFlag_[kProgressSurfaceReached]);
-        const int dungeon[4] = {static_cast<int>(AreaId::Castle), static_cast<int>(AreaId::Trap),
-                                static_cast<int>(AreaId::Inertia), static_cast<int>(AreaId::Relic)};
-        for (int d = 0; d < 4; ++d)
-          if (r.area == dungeon[d]) changed |= raise(progressFlag_[kProgressCastleEntered + d]);
+        if (kAreaTable[r.area].entryFlag >= 0) changed |= raise(progressFlag_[kAreaTable[r.area].entryFlag]);
       }
       // Bosses stand in their rooms: a room reached is a boss met and beaten.
       int n = 0;
@@ -1666,4 +1516,49 @@ class WorldCheck {
 int runWorldCheck(const WorldCheckOptions& options, std::string& report) {
   WorldCheck check(options, report);
   return check.run();
+}
+
+std::vector<std::pair<double, double>> simulateInRoom(const std::string& dataDir, const std::string& name, int x, int y,
+                                                      const CheckPowers& powers,
+                                                      const std::vector<CheckFrameInput>& inputs) {
+  std::vector<std::pair<double, double>> path;
+  std::string bytes = slurp(dataDir + "/map/" + name + ".map");
+  if (missing(bytes)) return path;
+  Room room;
+  room.name = name;
+  room.data = std::make_unique<RoomData>();
+  std::string err;
+  std::vector<uint8_t> raw(bytes.begin(), bytes.end());
+  if (parseRoomBytes(raw, *room.data, err) != 0) return path;
+  for (int row = 0; row < kRoomRows; ++row)
+    for (int c = 0; c < kRoomCols; ++c) {
+      const int32_t idx = room.data->grid[row][c];
+      room.kind[row][c] = static_cast<int16_t>(idx >= 0 && idx < 256 ? room.data->kinds[idx] : kTileEmpty);
+    }
+  Abilities ab;
+  ab.dash = powers.dash;
+  ab.jumpUp = powers.jumpUp;
+  ab.doubleJump = powers.doubleJump;
+  ab.airDash = powers.airDash;
+  ab.pendant = powers.pendant;
+  const std::vector<uint8_t> interest(kRoomRows * kRoomCols, 0);
+  Sim sim(room, ab, interest);
+  for (int o = 0; o < room.data->objectCount; ++o) {
+    const RoomEntry& e = room.data->objects[o];
+    sim.objects.push_back(MovingObject{e.column * kTileSize, e.row * kTileSize, e.value, 1, e.column * kTileSize, e.row * kTileSize});
+  }
+  Body b;
+  place(b, x, y);
+  for (const CheckFrameInput& f : inputs) {
+    Input in;
+    in.dir = f.dir;
+    in.jump = f.jump;
+    in.dash = f.dash;
+    in.down = f.down;
+    bool landed = false, left = false;
+    if (!sim.playFrame(b, in, nullptr, landed, left)) break;
+    path.push_back({b.x, b.y});
+    if (left) break;
+  }
+  return path;
 }

@@ -4,6 +4,7 @@
 // abilities and keys as their boxes come in reach, reaches every room, box, switch, shop and boss.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 struct WorldCheckOptions {
@@ -19,3 +20,18 @@ struct WorldCheckOptions {
 // Appends the report (one finding a line, then per-area summaries) to report; returns the number of
 // errors. Rooms that do not exist yet are reported as missing (not errors) unless complete.
 int runWorldCheck(const WorldCheckOptions& options, std::string& report);
+
+// One body through one room of a pack as the check's search moves it (the game's movement step,
+// the room's platforms and the ride test), one input a frame, from a standing start at pixel (x, y)
+// with the given power-ups; the body's exact position after each frame. It stops early when the
+// body leaves the room or touches what the search does not model. Empty when the room cannot be read.
+struct CheckFrameInput {
+  int dir = 0;
+  bool jump = false, dash = false, down = false;
+};
+struct CheckPowers {
+  bool dash = false, jumpUp = false, doubleJump = false, airDash = false, pendant = false;
+};
+std::vector<std::pair<double, double>> simulateInRoom(const std::string& dataDir, const std::string& room, int x, int y,
+                                                      const CheckPowers& powers,
+                                                      const std::vector<CheckFrameInput>& inputs);
