@@ -28,6 +28,7 @@
 #include "state/world_state.h"
 #include "world/area_events.h"
 #include "world/area_messages.h"
+#include "world/boss_arenas.h"
 #include "world/field_view.h"
 #include "world/switches.h"
 #include "world/tile_grid.h"
@@ -107,6 +108,7 @@ void finishBossDefeat() {
 void fieldFrame() {
   hud.hudInMenu = 0;
   updatePlayer();
+  shutArenaGate();
   placeCamera();
   updateTimedTiles();  // before the background, which leaves out what the tiles will cover
   drawBackground();
