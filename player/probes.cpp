@@ -9,9 +9,19 @@
 #include "state/world_state.h"
 #include "world/tile_indices.h"
 
-namespace {
-
 using namespace move_rules;
+
+void terrainHurt(int damage) {
+  PlayerState& p = player;
+  progress.life -= damage;
+  if (progress.life < 0) progress.life = 0;
+  p.lifeTrailDelay = kTerrainHurtTrailDelay;
+  p.invincibleTimer = kTerrainHurtInvincibleFrames;
+  playSe(res.se_hit01);
+  spawnEffect(8, progress.playerX, progress.playerY + 32, 16);
+}
+
+namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -40,15 +50,6 @@ void crumbleAt(int x, int y) {
   blockChangeEffect(c, r);
 }
 
-void spikeHurt() {
-  PlayerState& p = player;
-  progress.life -= 16;
-  if (progress.life < 0) progress.life = 0;
-  p.lifeTrailDelay = 40;
-  p.invincibleTimer = 48;
-  playSe(res.se_hit01);
-  spawnEffect(8, progress.playerX, progress.playerY + 32, 16);
-}
 
 int floorProbe(int X, int Y) {
   PlayerState& p = player;
@@ -67,7 +68,7 @@ int floorProbe(int X, int Y) {
 
   if (!p.airborne && p.invincibleTimer < 1) {
     bool hurt = (kl == kTileSpikes && kr == kTileSpikes) || (kl == kTileSpikes && kr <= threshold) || (kr == kTileSpikes && kl <= threshold);
-    if (hurt) spikeHurt();
+    if (hurt) terrainHurt(kSpikeDamage);
   }
   if (!p.airborne) {
     // Kinds are read again per foot so that two feet on one cell start a single timed tile.
