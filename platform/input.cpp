@@ -251,8 +251,7 @@ std::string parseInputScript(const std::string& text, std::vector<uint32_t>& out
     long first = 0, last = 0;
     if (!frameNumber(range.substr(0, dash), first) ||
         (dash != std::string::npos && !frameNumber(range.substr(dash + 1), last)))
-      return fail("bad frame range '" + printable(range, 40) + "' (frames 0 to " + std::to_string(kMaxScriptFrame) +
-                  ")");
+      return fail("bad frame range '" + printable(range, 40) + "'");
     if (dash == std::string::npos) last = first;
     if (last < first) return fail("frame range '" + range + "' ends before it starts");
     uint32_t bits = 0;

@@ -298,6 +298,21 @@ TEST_F(FrontEnd, DialogChoosesAndCancelWins) {
 
 // ---- The yes/no question and the home menu ----
 
+// A notice stays until decide, on the title (the settings window's failure to save) as in the field.
+TEST_F(FrontEnd, ANoticeWaitsForDecideOnTheTitleToo) {
+  const uint32_t z = 0x10;  // button 0 (decide)
+  for (Scene scene : {Field, TitleMenu}) {
+    core.scene = scene;
+    std::vector<uint32_t> pads(17 + 40, 0);  // the opening animation, then 40 frames of nothing
+    pads.push_back(z);
+    scriptPads(pads);
+    const int before = plat::presentedFrames();
+    showNotice("n");
+    EXPECT_GE(plat::presentedFrames() - before, 16 + 40) << scene;
+    EXPECT_EQ(core.scene, scene);
+  }
+}
+
 TEST_F(FrontEnd, QuestionAnswersNoUnlessMovedToYes) {
   const uint32_t z = 0x10, x = 0x20;  // buttons 0 (decide) and 1 (cancel)
   const struct {
