@@ -93,7 +93,8 @@ std::string packWarning(const std::string& dir, const PackReport& r) {
             someOf(r.missing) + ")";
   if (!r.unusable.empty())
     line += std::string(r.missing.empty() ? " has " : "; ") + std::to_string(r.unusable.size()) +
-            (r.unusable.size() == 1 ? " picture" : " pictures") + " the game cannot decode (" + someOf(r.unusable) + ")";
+            (r.unusable.size() == 1 ? " picture" : " pictures") + " the game cannot decode (" + someOf(r.unusable) +
+            ")";
   for (const std::string& rel : r.missing) plat::warnOnce(dir + "/" + rel, "");
   for (const std::string& rel : r.unusable) plat::warnOnce(dir + "/" + rel, "");
   return line;

@@ -125,7 +125,8 @@ int loadArea() {
   const std::string prefix = name.size() >= 3 ? name.substr(0, name.size() - 3) : std::string();
   const AreaInfo* row = areaRow(prefix);
   int32_t a = 0, b = 0, mapId = -1;
-  bool ok = validRoomName(name.c_str()) && plat::readWholeFile(roomPath(name.c_str()).c_str(), plat::FileKind::kRoom, bytes) == 0 &&
+  bool ok = validRoomName(name.c_str()) &&
+            plat::readWholeFile(roomPath(name.c_str()).c_str(), plat::FileKind::kRoom, bytes) == 0 &&
             parseRoomFile(bytes.data(), bytes.size(), *room, err, false) == 0 &&
             plainFileName(room->tileset.c_str()) && plainFileName(room->background.c_str()) &&
             plainFileName(room->music.c_str());
@@ -141,7 +142,8 @@ int loadArea() {
   if (!ok) {
     // A file that is there but does not read as a room is said; a missing one is a door to nowhere.
     if (validRoomName(name.c_str()) && fileExists(roomPath(name.c_str())))
-      plat::warnOnce(plat::toHostPath(roomPath(name.c_str()).c_str()), "map/" + name + ".map is not a room file the game can read");
+      plat::warnOnce(plat::toHostPath(roomPath(name.c_str()).c_str()),
+                     "map/" + plat::printable(name) + ".map is not a room file the game can read");
     if (world.loadedMapName.length() > 0) progress.currentMapName.assign(world.loadedMapName.c_str());
     return -1;
   }
