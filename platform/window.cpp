@@ -349,7 +349,7 @@ void closeWindow() {
 void writeDueScreenshots() {
   for (const auto& [frame, file] : gWin.options.shots)
     if (frame == gWin.presented && savePng(file.c_str(), backBuffer(), kScreenW, kScreenH) != 0)
-      std::fprintf(stderr, "lumi: cannot write screenshot %s\n", file.c_str());
+      std::fprintf(stderr, "lumi: cannot write screenshot %s\n", printable(file).c_str());
 }
 
 // Where F12 puts its pictures: the user's pictures folder, else the game's folder in the user's
