@@ -166,7 +166,7 @@ TEST_F(WorldCheckFixture, ProvesALockedDoorHoldsOrNamesWhereItIsPassed) {
       EXPECT_NE(report.find("error: gate locked door Practice_1-1 (20, 11) can be passed early: Practice_1-1 ("), std::string::npos)
           << report;
     } else {
-      EXPECT_NE(report.find("gate locked door Practice_1-1 (20, 11): holds;"), std::string::npos) << report;
+      EXPECT_NE(report.find("gate locked door Practice_1-1 (20, 11): the 11 standing cells first reached after it"), std::string::npos) << report;
       EXPECT_EQ(report.find("error:"), std::string::npos) << report;
     }
   }

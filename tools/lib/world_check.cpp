@@ -1781,8 +1781,8 @@ class WorldCheck {
       error("gate " + rec.gate.name + " can be passed early: " + first + (leaks > 3 ? " and " + std::to_string(leaks - 3) + " more" : "") +
             " reached with it shut");
     } else if (behind) {
-      line("gate " + rec.gate.name + ": holds; " + std::to_string(behind) + " standing cells behind it (" + where +
-           "), none within reach with it shut (" + std::to_string(rec.roomsWithout) + " rooms then)");
+      line("gate " + rec.gate.name + ": the " + std::to_string(behind) + " standing cells first reached after it (" + where +
+           ") are out of reach with it shut (" + std::to_string(rec.roomsWithout) + " rooms within reach then)");
     } else {
       line("gate " + rec.gate.name + ": opens nothing the journey had not reached");
     }
