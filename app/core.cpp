@@ -11,6 +11,7 @@ namespace {
 
 // Scene id -> per-frame function, filled at start-up. Ids without one show the cleared back buffer.
 SceneFunction sceneFunctions[kSceneIds] = {};
+constexpr int kInactivePollMs = 50;
 void (*returnToTitleFunction)() = nullptr;
 
 }  // namespace
@@ -36,7 +37,20 @@ void returnToTitle() {
   if (returnToTitleFunction) returnToTitleFunction();
 }
 
+// Minimised or in the background, the game holds still and silent; back, it goes on where it was.
+static void waitWhileInactive() {
+  if (!plat::windowInactive()) return;
+  plat::pauseAllSound();
+  while (plat::windowInactive()) {
+    if (plat::pumpMessages() != 0) break;  // closed: the next pollQuit ends the program
+    plat::waitMs(kInactivePollMs);
+  }
+  plat::resumeAllSound();
+  core.lastFrameMs = plat::nowMs();  // the pause is no frame time to catch up
+}
+
 void paceFrame() {
+  waitWhileInactive();
   plat::waitUntil(core.lastFrameMs + 16);
   core.lastFrameMs = plat::nowMs();
 }
@@ -66,6 +80,8 @@ void requestFade(int kind, int deferred) {
 
 void requestScene(Scene next, int kind, int deferred) {
   core.scene = next;
+  if (next == Field) releaseHeldPresses();
+  else spendHeldPresses();
   requestFade(kind, deferred);
 }
 

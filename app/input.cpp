@@ -20,7 +20,9 @@ void edge(int32_t& flag, int32_t& latch) {
 }  // namespace
 
 void readInput() {
-  input.padBits = plat::padState();
+  input.rawBits = plat::padState();
+  input.spentBits &= input.rawBits;
+  input.padBits = input.rawBits & ~input.spentBits;
   ActionState a{};
   const ButtonMapping& m = input.mapping;
   for (int32_t b = 0; b < 10; ++b) {
@@ -38,6 +40,7 @@ void readInput() {
   }
   edge(a.actDecide, input.decideLatch);
   edge(a.actCancel, input.cancelLatch);
+  if (!(input.padBits & kPadUp)) input.upLatch = 0;
   input.act = a;
 }
 
@@ -47,6 +50,7 @@ void setInputLatches(int32_t v) {
   input.shotChangeLatch = v;
   input.swordLatch = v;
   input.dashLatch = v;
+  input.upLatch = v;
 }
 
 void resetInputLatches() {
@@ -55,8 +59,16 @@ void resetInputLatches() {
   setInputLatches(0);
 }
 
-void resetInput() {
+void spendHeldPresses() {
+  input.spentBits = input.rawBits;
   input.padBits = 0;
+  input.act = ActionState{};
+}
+
+void releaseHeldPresses() { input.spentBits = 0; }
+
+void resetInput() {
+  input.padBits = input.rawBits = input.spentBits = 0;
   input.act = ActionState{};
   input.mapping = ButtonMapping{};
   resetInputLatches();

@@ -36,10 +36,22 @@ struct InputState {
   // The five held-button latches of player control: 1 = that button was already consumed, so a
   // new action needs a release first. Kept here because every scene switch sets them.
   int32_t shotLatch = 0, jumpLatch = 0, shotChangeLatch = 0, swordLatch = 0, dashLatch = 0;
+  // Up spent on a field action (a door, a sign): the next one waits until up is seen released,
+  // so a held up never takes the door it arrived at.
+  int32_t upLatch = 0;
+  // One press, one thing: the pad as read, and the bits held when a scene, window or page opened.
+  // Those stay out of padBits (and so out of the actions) until each is seen released, so the
+  // press that opened something never also acts inside it.
+  int32_t rawBits = 0, spentBits = 0;
 };
 extern InputState input;
 
 void readInput();
-void setInputLatches(int32_t v);
-void resetInputLatches();  // all seven latches to 0 (new game)
+void setInputLatches(int32_t v);  // the five held-button latches and up
+void resetInputLatches();  // every latch to 0 (new game)
 void resetInput();         // pad, actions, latches and the built-in mapping
+// Everything held now is spent: this frame's actions end, and each held bit acts again only once
+// released and pressed anew. Called where a scene, window or page opens.
+void spendHeldPresses();
+// Back in the field, whose own latches keep a held button from acting twice.
+void releaseHeldPresses();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/button_names.h"
 #include "app/core.h"
 #include "app/input.h"
 #include "app/resources.h"
@@ -83,6 +84,7 @@ void drawShadowText(int x, int y, const char* text, int colourIndex) {
 }
 
 void openMessageWindow(int style) {
+  spendHeldPresses();
   loadWindowCells(style);
   captureWholeScreen(core.screenCapture2);
   playSe(res.se_windowopen);
@@ -101,13 +103,16 @@ void closeMessageWindow(int style) {
   }
   freshSurface(core.screenCapture2);
   releaseWindowCells();
+  if (core.scene == Field) releaseHeldPresses();  // a menu under the window keeps them spent
 }
 
 int readScriptLines(const TextBuffer& path, ScriptLine (&lines)[kScriptLinesRead]) {
   const int fh = plat::openFile(path.c_str());
   if (fh == 0) return 0;
   int n = 0;
-  while (n < kScriptLinesRead && plat::readTextLine(lines[n].text, 256, fh) >= 0) {
+  char raw[256];
+  while (n < kScriptLinesRead && plat::readTextLine(raw, sizeof raw, fh) >= 0) {
+    expandKeyTokens(raw, lines[n].text, sizeof lines[n].text);
     lines[n].x = 320 - plat::textWidth(lines[n].text) / 2;
     ++n;
   }

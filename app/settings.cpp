@@ -31,6 +31,9 @@ const char* const kKeyHoldDown = "\211\272\225\373\214\374\203z\201[\203\213\203
 const char* const kKeyStatus = "\203X\203e\201[\203^\203X\225\\\216\246";  // ステータス表示
 const char* const kKeyNoHardware3D =
     "3D\203A\203N\203Z\203\211\203\214\201[\203^\202\360\216g\227p\202\265\202\310\202\242";  // 3Dアクセラレータを使用しない
+// Not a setting the window shows: set once the opening has been seen to its end.
+const char* const kKeyOpeningSeen = "\x83\x49\x81\x5B\x83\x76\x83\x6A\x83\x93\x83\x4F\x8A\xF9\x93\xC7";  // オープニング既読
+int32_t openingSeenFlag = 0;
 
 // A number outside [lo, hi] is refused: the key's default applies instead.
 int32_t readInRange(const char* section, const char* key, const char* def, const char* path, int32_t lo,
@@ -69,6 +72,7 @@ int32_t leadingInt(const char* text) {
 
 void resetSettings() {
   settings = Settings{};
+  openingSeenFlag = 0;
   input.mapping = ButtonMapping{};
 }
 
@@ -95,6 +99,19 @@ void readConfig() {
   m.holdDown = readButton(kKeyHoldDown, "6", f);
   m.status = readButton(kKeyStatus, "8", f);
   settings.noHardware3D = readInt(s, kKeyNoHardware3D, "0", f) == 1 ? 1 : 0;
+  openingSeenFlag = readInt(s, kKeyOpeningSeen, "0", f) == 1 ? 1 : 0;
+}
+
+int32_t openingSeen() { return openingSeenFlag; }
+
+void rememberOpeningSeen() {
+  if (openingSeenFlag == 1) return;
+  openingSeenFlag = 1;
+  // The other keys stay as they are. Without a file of the player's own yet, the settings in use
+  // are written first, so the new file does not hide the pack's settings behind defaults.
+  TextBuffer path = savePath("\\save\\config.ini");
+  if (!fileExists(path) && writeConfig() != 1) return;
+  plat::writeProfileString("Config", kKeyOpeningSeen, "1", path.c_str());
 }
 
 int writeConfig() {

@@ -22,6 +22,10 @@ void forEachField(Settings& s, F&& f) {
 void readConfig();        // fills settings and input.mapping from \save\config.ini (only if it exists)
 // Writes all thirteen keys in order, in one replacement of the file; 1 when written.
 int writeConfig();
+// The opening has been seen to its end once (config.ini, kept across starts): from then on cancel
+// may skip it. Remembering writes only that key.
+int32_t openingSeen();
+void rememberOpeningSeen();
 enum VolumeScope { kVolumeMenu = 0, kVolumeAll = 1 };
 void applyVolume(int v, VolumeScope scope);
 int volumeTo255(int v);   // v * 255 / 100

@@ -6,6 +6,7 @@
 
 #include "app/resources.h"
 #include "player/progression.h"
+#include "player/shooting.h"
 #include "state/hud_state.h"
 #include "state/pools.h"
 #include "state/progress.h"
@@ -71,6 +72,11 @@ void woundEnemy(int slot, int32_t damage, int stun) {
   e.life = life < INT32_MIN ? INT32_MIN : static_cast<int32_t>(life);  // never wraps to a live value
   e.hitStun = stun;
   showEnemyBar(e);
+}
+
+void showBlockedHit(int x, int y) {
+  constexpr int kEffectSpark = 6;
+  spawnEffect(kEffectSpark, x, y, 8, randomEffectAngle(), 0.9);
 }
 
 int damageEnemy(int slot, int attack, int scaleIndex, int stun, bool reachesWeak) {

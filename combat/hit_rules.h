@@ -36,3 +36,6 @@ enum HitResult : int32_t { kHitNone = 0, kHitBlocked = 1, kHitDamaged = 2 };
 // The player-attack rule on a target enemy: blocked (invulnerable, immune or the weak point
 // missed: se_nodamage and the life bar) or damaged (se_hit02; a defeat is awarded).
 int damageEnemy(int slot, int attack, int scaleIndex, int stun, bool reachesWeak);
+// The sign of a blocked hit at a room point: a small glancing spark, so a player sees why nothing
+// was taken (the dull se_nodamage plays with it).
+void showBlockedHit(int x, int y);

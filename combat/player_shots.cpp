@@ -3,6 +3,7 @@
 
 #include "app/core.h"
 #include "app/resources.h"
+#include "combat/enemy_grid.h"
 #include "combat/hit_rules.h"
 #include "platform/platform.h"
 #include "player/progression.h"
@@ -76,16 +77,15 @@ int breakWallAt(int x, int y) {
 
 // The target of the charge shot: the first live enemy whose body box its box overlaps.
 int chargeTarget(const PlayerShot& s, bool& reachesWeak) {
-  int left = pools.enemyCount;
-  for (int i = 0; i < kMaxEnemies && left > 0; ++i) {
+  int found = -1;
+  forEnemiesNear(chargeBox(s), [&](int i) {
     const EnemyRecord& e = pools.enemies[i];
-    if (e.life <= 0) continue;
-    --left;
-    if (!chargeShotTouches(s, enemyBodyBox(e))) continue;
+    if (!chargeShotTouches(s, enemyBodyBox(e))) return false;
     reachesWeak = !hasWeakBox(e) || chargeShotTouches(s, enemyWeakBox(e));
-    return i;
-  }
-  return -1;
+    found = i;
+    return true;
+  });
+  return found;
 }
 
 void pushByGravity(EnemyRecord& e, const PlayerShot& s) {
@@ -138,7 +138,7 @@ int shotImpact(int slot) {
     if (charge) {
       t = chargeTarget(s, reachesWeak);
     } else {
-      t = enemyAtPoint(px, py);
+      t = gridEnemyAtPoint(px, py);
       if (t >= 0) {
         const EnemyRecord& e = pools.enemies[t];
         reachesWeak = !hasWeakBox(e) || containsPoint(enemyWeakBox(e), px, py);
@@ -156,17 +156,25 @@ int shotImpact(int slot) {
     }
   }
 
-  if (charge) return (hit == kHitDamaged && progress.chargeShotLevel() < 8) || missedWeak ? 1 : 0;
+  if (charge) {
+    if (hit == kHitBlocked) {
+      const Box b = chargeBox(s);
+      showBlockedHit((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+    }
+    return (hit == kHitDamaged && progress.chargeShotLevel() < 8) || missedWeak ? 1 : 0;
+  }
 
   if (k <= kTileOneWay && !target) return 0;
   if (brokeWall) spawnEffect(kEffectWallBreak, jitter(px), jitter(py), 16, randomEffectAngle(), 1.0);
   else if (hit == kHitDamaged) spawnEffect(kEffectShotHit, jitter(px), jitter(py), 12, randomEffectAngle(), hitScale());
+  else if (hit == kHitBlocked) showBlockedHit(px, py);
   else spawnEffect(kEffectWallStop, s.posX, s.posY, 8);
   if (s.shotType == kTypeBlast) blastExplosion(px, py);
   return 1;
 }
 
 void updatePlayerShots() {
+  beginEnemyGrid();
   int left = pools.playerShotCount;
   for (int i = 0; i < kMaxShots && left > 0; ++i) {
     PlayerShot& s = pools.shots[i];
@@ -180,6 +188,7 @@ void updatePlayerShots() {
     drawShot(s);
     moveShot(s);
   }
+  endEnemyGrid();
 }
 
 void blastExplosion(int x, int y) {
@@ -193,24 +202,23 @@ void blastExplosion(int x, int y) {
 
   const int attack = (levelBonus() + 2 * L + 12) * 2;
   bool damaged = false, blocked = false;
-  int left = pools.enemyCount;
-  for (int i = 0; i < kMaxEnemies && left > 0; ++i) {
+  forEnemiesNear(square, [&](int i) {
     EnemyRecord& e = pools.enemies[i];
-    if (e.life <= 0) continue;
-    --left;
-    if (!boxesMeet(enemyBodyBox(e, true), square)) continue;
+    if (!boxesMeet(enemyBodyBox(e, true), square)) return false;
     const bool reachesWeak = !hasWeakBox(e) || boxesMeet(enemyWeakBox(e, true), square);
     if (e.invulnerable == 1 || e.damageScale[kScaleBlast] == 0.0 || !reachesWeak) {
       showEnemyBar(e);
+      showBlockedHit(e.x + e.width / 2, e.y + e.height / 2);
       blocked = true;
-      continue;
+      return false;
     }
-    if (e.invulnerable != 0) continue;
+    if (e.invulnerable != 0) return false;
     woundEnemy(i, attackDamage(attack, e.defence, e.damageScale[kScaleBlast]), 6);
     spawnEffect(kEffectSpark, e.x + e.width / 2, e.y + e.height / 2, 8, randomEffectAngle(), sparkScale());
     damaged = true;
     if (e.life <= 0) awardEnemyDefeat(i);
-  }
+    return false;
+  });
   if (damaged) playSe(res.se_hit02);
   if (blocked) playSe(res.se_nodamage);
 

@@ -119,11 +119,11 @@ void charge(Buf& b) {  // rising hum while the charge builds
   addVoice(b, 0.0, 1.0, vib(tone(Wave::Square, 440, 1320, 0.15, swell(0.3, 0.1), 0.125), 10, 0.2));
   lowPass1(b.s, 3000);
 }
-void nodamage(Buf& b) {  // metallic tink: inharmonic partials
-  const double f[4] = {2500, 3820, 5270, 6900}, a[4] = {1.0, 0.6, 0.4, 0.25},
-               d[4] = {0.08, 0.05, 0.035, 0.02};
-  for (int i = 0; i < 4; ++i) addVoice(b, 0.0, 0.22, tone(Wave::Sine, f[i], 0, a[i] * 0.5, hit(d[i])));
-  addNoise(b, 0.0, 0.006, 0.4, hit(0.002, 0.002), 12000, 12000, 4000, 42);
+void nodamage(Buf& b) {  // a dull clunk on armour: a muffled knock, nothing rings
+  addVoice(b, 0.0, 0.18, tone(Wave::Triangle, 210, 120, 0.9, hit(0.035)));
+  addVoice(b, 0.0, 0.1, tone(Wave::Square, 330, 260, 0.2, hit(0.02), 0.3));
+  addNoise(b, 0.0, 0.09, 0.55, hit(0.018), 1400, 300, 60, 42);
+  lowPass1(b.s, 1800);
 }
 void hit01(Buf& b) {  // the player is hurt
   addVoice(b, 0.0, 0.32, vib(tone(Wave::Square, 700, 160, 0.7, Env{0.002, 0.15, 0.03, 0.0}), 30, 1.5));

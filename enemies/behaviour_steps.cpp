@@ -31,6 +31,19 @@ int floorMod32(int v) { return ((v % 32) + 32) % 32; }
 double pushPlus(double written, int edge) { return written > 0 ? written : 33 - floorMod32(edge); }
 double pushMinus(double written, int edge) { return written > 0 ? written : floorMod32(edge) + 1; }
 
+// A boss is never lost to the map's edge: whatever carried it out (a fall, a push), it comes back
+// where it was placed, standing as it stood there, and the fight goes on.
+void putBossBack(EnemyRecord& e) {
+  e.posX = e.homeX - e.width / 2;
+  e.posY = e.homeY - e.height;
+  e.x = static_cast<int32_t>(e.posX);
+  e.y = static_cast<int32_t>(e.posY);
+  e.fallSpeed = 0.0;
+  e.knockback = 0.0;
+  e.moveX = 0.0;
+  e.airborne = 1;
+}
+
 void removeEnemy(EnemyRecord& e) {
   e.life = 0;
   pools.enemyCount -= 1;
@@ -158,5 +171,8 @@ void finishEnemyStep(int slot, int turn) {
   e.x = static_cast<int32_t>(e.posX);
   e.y = static_cast<int32_t>(e.posY);
   enemyAttack(slot);
-  if (e.x < -32 - e.width || e.x > 2464 || e.y < -32 - e.height || e.y > 1536) removeEnemy(e);
+  if (e.x < -32 - e.width || e.x > 2464 || e.y < -32 - e.height || e.y > 1536) {
+    if (e.bossIndex >= 0 && e.spawned == 0) putBossBack(e);
+    else removeEnemy(e);
+  }
 }

@@ -19,17 +19,21 @@ constexpr DamageScales kGolem{1, 1, 0.5, 0.5, 1, 1, 1, 1};
 constexpr EnemyVariant kVariants[kEnemyVariantCount] = {
   // kind, variant, scale, behaviour, life, level, bossIndex, contact damage, effect, defence, speedX, speedY,
   //   drop %, table, armoured, knock-back resist, damage scales, attack rest, pattern chance 0, 1
+  // The first dungeon's slimes (set 1, variants 1-5 and the minis) are tuned for a first hour: contact
+  // damage at the floor of the range, a knock-back of 8 (effect 1) so a touch pushes the player clear
+  // instead of letting the slime walk through them, slower walks, and drop table 1 at 80 % so the
+  // life they cost comes back as small and large life pickups.
   {"スライム", 0, 1, 0, 60, 12, -1,   12, 0, 9,  0.0, 0.0,  60, 0, 0, 0, kFull, 100, 100, 100},
-  {"スライム", 1, 1, 1, 64, 13, -1,   13, 0, 9,  0.6, 0.0,  60, 0, 0, 0, kFull, 100, 100, 100},
-  {"スライム", 2, 1, 1, 70, 14, -1,   14, 0, 10, 0.8, 0.0,  60, 0, 0, 0, kFull, 100, 100, 100},
-  {"スライム", 3, 1, 3, 76, 15, -1,   15, 0, 10, 0.8, 0.5,  60, 0, 0, 0, kFull, 100, 100, 100},
-  {"スライム", 4, 1, 2, 120, 20, -1,  18, 0, 12, 0.0, 1.0,  90, 1, 0, 0, kFull, 100, 100, 100},
-  {"スライム", 5, 2, 2, 300, 24, -1,  22, 1, 13, 0.0, 1.5,  80, 1, 0, 1, kFull, 100, 100, 100},
+  {"スライム", 1, 1, 1, 64, 13, -1,   12, 1, 6,  0.5, 0.0,  80, 1, 0, 0, kFull, 100, 100, 100},
+  {"スライム", 2, 1, 1, 70, 14, -1,   12, 1, 6, 0.6, 0.0,  80, 1, 0, 0, kFull, 100, 100, 100},
+  {"スライム", 3, 1, 3, 76, 15, -1,   13, 1, 7, 0.6, 0.5,  80, 1, 0, 0, kFull, 100, 100, 100},
+  {"スライム", 4, 1, 2, 120, 20, -1,  14, 1, 8, 0.0, 1.0,  90, 1, 0, 0, kFull, 100, 100, 100},
+  {"スライム", 5, 2, 2, 300, 24, -1,  16, 1, 10, 0.0, 1.5,  80, 1, 0, 1, kFull, 100, 100, 100},
   {"スライム", 6, 4, 10, 2600, 32, 0, 12, 1, 11, 5.0, 7.0,  100, 2, 1, 1, kFull, 60, 70, 100},
   {"スライム", 7, 4, 33, 22000, 99, 13, 40, 2, 2, 8.0, 10.0, 100, 2, 1, 2, {0.7, 0.7, 0.6, 0.8, 0.9, 1, 0.4, 0.5}, 96, 100, 100},
 
-  {"スライムミニ", 0, 1, 3, 64, 15, -1, 12, 0, 8, 1.2, 0.0, 60, 0, 0, 0, kFull, 100, 100, 100},
-  {"スライムミニ", 1, 1, 3, 72, 16, -1, 13, 0, 9, 1.4, 0.5, 60, 0, 0, 0, kFull, 100, 100, 100},
+  {"スライムミニ", 0, 1, 3, 64, 15, -1, 12, 1, 6, 1.0, 0.0, 80, 1, 0, 0, kFull, 100, 100, 100},
+  {"スライムミニ", 1, 1, 3, 72, 16, -1, 12, 1, 6, 1.2, 0.5, 80, 1, 0, 0, kFull, 100, 100, 100},
 
   {"ビー", 0, 1, 1, 52, 15, -1,  14, 0, 8,  1.5, 0.5,  60, 0, 0, 0, kFull, 100, 100, 100},
   {"ビー", 1, 1, 1, 58, 16, -1,  16, 0, 9,  1.8, 0.75, 60, 0, 0, 0, kFull, 100, 100, 100},

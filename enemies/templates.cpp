@@ -181,6 +181,8 @@ void placeEnemy(int liveSlot, int templateSlot) {
   e.hitStun = e.animTimer = e.animStep = e.attackTimer = e.burstDone = 0;
   e.airborne = 1;
   e.facing = e.x > progress.playerX ? -1 : 1;
+  e.homeX = e.x + e.width / 2;
+  e.homeY = e.y + e.height;
   if (e.bossIndex >= 0 && e.bossIndex < 16 && progress.bossFlags[e.bossIndex] == 1) e.life = 0;
 }
 

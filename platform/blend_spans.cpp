@@ -1,7 +1,7 @@
 // Span loops of the four blend modes, with and without the colour key. The vector forms work on
 // 16-bit lanes: v * a / 255 for v * a <= 65025 is (v * a * 0x8081) >> 23 exactly, and the alpha
 // difference is divided as a magnitude with its sign put back, so it truncates toward zero as the
-// scalar tables do. A span's last few pixels go through the scalar form.
+// scalar tables do. An SSE2 span ends in the scalar form, an AVX2 one in one masked step.
 #include "platform/blend_spans.h"
 
 #include <cstring>
@@ -56,6 +56,10 @@ void turnedRowScalar(uint32_t* out, const uint32_t* px, int w, int64_t u, int64_
 
 void indexedRowScalar(uint32_t* out, const uint32_t* px, const uint32_t* index, int n) {
   for (int i = 0; i < n; ++i) out[i] = px[index[i]];
+}
+
+void reversedRowScalar(uint32_t* out, const uint32_t* s, int n) {
+  for (int i = 0; i < n; ++i) out[i] = s[-i];
 }
 
 #ifdef LUMI_X86
@@ -185,6 +189,12 @@ LUMI_AVX2 inline __m256i blend8(__m256i d, __m256i s, const ByteScale& f) {
   }
 }
 
+// The lanes below n (0 < n < 8) set: a span's last pixels go through one masked step, as a busy
+// frame's spans are mostly short and a tail loop would cost more than the span.
+LUMI_AVX2 inline __m256i firstLanes(int n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 template <int M, bool K>
 LUMI_AVX2 void spanAvx2(uint32_t* d, const uint32_t* s, int n, const DrawState& st) {
   const __m256i rgb = _mm256_set1_epi32(int(kRgb)), key = _mm256_set1_epi32(int(st.key));
@@ -206,8 +216,17 @@ LUMI_AVX2 void spanAvx2(uint32_t* d, const uint32_t* s, int n, const DrawState& 
       _mm256_storeu_si256(dp, _mm256_and_si256(blend8<M>(_mm256_loadu_si256(dp), sv, scale), rgb));
     }
   }
-  _mm256_zeroupper();  // the SSE tail would otherwise pay for the dirty upper halves
-  spanSse2<M, K>(d + i, s + i, n - i, st);
+  if (i < n) {
+    // Lanes past the end are neither read nor written.
+    const __m256i lanes = firstLanes(n - i);
+    int* dp = reinterpret_cast<int*>(d + i);
+    const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes);
+    __m256i store = lanes;
+    if constexpr (K) store = _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_and_si256(sv, rgb), key), lanes);
+    const __m256i dv = M == kBlendNone ? sv : _mm256_maskload_epi32(dp, lanes);
+    _mm256_maskstore_epi32(dp, store, _mm256_and_si256(blend8<M>(dv, sv, scale), rgb));
+  }
+  _mm256_zeroupper();
 }
 
 template <int M>
@@ -243,8 +262,16 @@ LUMI_AVX2 void turnedRowAvx2(uint32_t* out, const uint32_t* px, int w, int64_t u
     uu = _mm256_add_epi32(uu, du);
     vv = _mm256_sub_epi32(vv, dv);
   }
+  if (i < n) {
+    // Lanes past the end gather nothing (their samples may lie outside the picture).
+    const __m256i lanes = firstLanes(n - i);
+    const __m256i su = _mm256_srai_epi32(uu, 16), sv = _mm256_srai_epi32(vv, 16);
+    const __m256i col = mirror ? _mm256_sub_epi32(last, su) : su;
+    const __m256i idx = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(sv, wv), col), lanes);
+    const __m256i got = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(px), idx, lanes, 4);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), lanes, got);
+  }
   _mm256_zeroupper();
-  turnedRowScalar(out + i, px, w, u + i * fu, v - i * fv, fu, fv, mirror, n - i);
 }
 
 LUMI_AVX2 void indexedRowAvx2(uint32_t* out, const uint32_t* px, const uint32_t* index, int n) {
@@ -254,8 +281,25 @@ LUMI_AVX2 void indexedRowAvx2(uint32_t* out, const uint32_t* px, const uint32_t*
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                         _mm256_i32gather_epi32(reinterpret_cast<const int*>(px), idx, 4));
   }
+  if (i < n) {
+    const __m256i lanes = firstLanes(n - i);
+    const __m256i idx = _mm256_maskload_epi32(reinterpret_cast<const int*>(index + i), lanes);
+    const __m256i got = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(px), idx, lanes, 4);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), lanes, got);
+  }
   _mm256_zeroupper();
-  indexedRowScalar(out + i, px, index + i, n - i);
+}
+
+// out[i] = s[-i]: eight pixels read forwards and turned round in one permute.
+LUMI_AVX2 void reversedRowAvx2(uint32_t* out, const uint32_t* s, int n) {
+  const __m256i back = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permutevar8x32_epi32(v, back));
+  }
+  _mm256_zeroupper();
+  reversedRowScalar(out + i, s - i, n - i);
 }
 
 #endif  // LUMI_X86
@@ -334,6 +378,13 @@ IndexedRowFn indexedRowFn() {
   if (gPath == kPathAvx2) return indexedRowAvx2;
 #endif
   return indexedRowScalar;
+}
+
+ReversedRowFn reversedRowFn() {
+#ifdef LUMI_X86
+  if (gPath == kPathAvx2) return reversedRowAvx2;
+#endif
+  return reversedRowScalar;
 }
 
 }  // namespace plat::detail

@@ -62,5 +62,8 @@ TurnedRowFn turnedRowFn(int w, int h, int64_t fu, int64_t fv);
 // out[i] = px[index[i]] for i < n.
 using IndexedRowFn = void (*)(uint32_t* out, const uint32_t* px, const uint32_t* index, int n);
 IndexedRowFn indexedRowFn();
+// out[i] = s[-i] for i < n: a mirrored row.
+using ReversedRowFn = void (*)(uint32_t* out, const uint32_t* s, int n);
+ReversedRowFn reversedRowFn();
 
 }  // namespace plat::detail

@@ -46,6 +46,15 @@ constexpr SDL_GameControllerButton kPadButtons[10] = {
     SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,
     SDL_CONTROLLER_BUTTON_RIGHTSTICK};
 
+// Names as printed on the keys and on the controllers' faces, for the buttons above.
+const char* const kButtonKeyNames[10] = {"Z", "X", "C", "A", "S", "D", "Q", "W", "Esc", "Space"};
+const char* const kXboxNames[10] = {"A", "B", "X", "Y", "LB", "RB", "Back", "Start", "LS", "RS"};
+// x, o, square, triangle (CP932)
+const char* const kPlayStationNames[10] = {"\x81\x7E", "\x81\x9B", "\x81\xA0", "\x81\xA2", "L1", "R1",
+                                           "Share", "Options", "L3", "R3"};
+// The bottom face button is labelled B there, the right one A.
+const char* const kNintendoNames[10] = {"B", "A", "Y", "X", "L", "R", "-", "+", "LS", "RS"};
+
 uint32_t scancodeBit(SDL_Scancode sc) {
   switch (sc) {
     case SDL_SCANCODE_DOWN: case SDL_SCANCODE_KP_2: return kDown;
@@ -171,6 +180,19 @@ int padState() {
   const uint32_t bits = keyboardBits() | controllerBits() | gTapped;
   gTapped = 0;
   return int(bits);
+}
+
+const char* buttonKeyName(int b) { return b >= 0 && b < 10 ? kButtonKeyNames[b] : ""; }
+
+const char* controllerButtonName(int b) {
+  if (b < 0 || b >= 10 || !gInput.pad) return "";
+  switch (SDL_GameControllerGetType(gInput.pad)) {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5: return kPlayStationNames[b];
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO: return kNintendoNames[b];
+    default: return kXboxNames[b];
+  }
 }
 
 int keyDown(int key) {

@@ -35,6 +35,11 @@ int pumpMessages();  // 0 ok, -1 when the window was closed or the library faile
 void setWindowTitle(const char* cp932);
 void setWindowed(int windowed);  // 1 window, 0 full screen
 void setUseHardware3D(int use);  // before initLibrary; 0 draws the window without the graphics card
+// The window is minimised or has lost the focus (as pumpMessages last saw it): the game waits.
+int windowInactive();
+// The headless double's window manager: the event happens after that many more pumpMessages calls.
+enum WindowEvent { kWindowFocusLost = 0, kWindowFocusGained = 1, kWindowMinimised = 2, kWindowRestored = 3 };
+void postWindowEvent(int event, int afterPumps);
 const char* lastError();  // text of the last initLibrary failure
 
 // ---- Drawing ----
@@ -103,12 +108,20 @@ void deleteSound(SoundHandle h);
 int soundPlaying(SoundHandle h);        // 1 while playing (virtual time in headless mode)
 void setSoundVolume(SoundHandle h, int v);  // 0..255
 int soundVolume(SoundHandle h);         // for tests; -1 bad handle
+// Everything playing holds where it is (music and effects), and goes on from there.
+void pauseAllSound();
+void resumeAllSound();
+int soundPaused();
 
 // ---- Input ----
 int padState();   // padBits: keyboard plus the first game controller, or the input script
 int keyDown(int key);  // only kKeyEsc
 constexpr int kKeyEsc = 1;
 void toggleFullscreen();
+// What the player sees on pad button b (0..9), CP932: the keyboard key, and the button of the
+// connected controller ("" with none, and outside 0..9).
+const char* buttonKeyName(int b);
+const char* controllerButtonName(int b);
 
 // ---- Time and chance ----
 int32_t nowMs();       // milliseconds; virtual in headless mode (+16 per flipScreen pace)

@@ -237,13 +237,13 @@ void blitBlock(int dx, int dy, const Image& img, int sx, int sy, int w, int h, b
   const bool overwrites = st.blendMode == kBlendNone && (trans == 0 || opaque(img, st.key));
   if (overwrites) span = spanFn(kBlendNone, false);  // no pixel to leave out: a plain copy
   const MarkRange marks = markRange(x1, x2);
+  const ReversedRowFn reverse = reversedRowFn();
   for (int y = y1; y < y2; ++y) {
     if (overwrites) cover(y, marks);
     else settle(y);
     const uint32_t* srow = px + size_t(sy + y - dy) * img.w;
     if (mirror) {
-      const uint32_t* s = srow + sx + (w - 1 - (x1 - dx));
-      for (int i = 0; i < n; ++i) gRow[i] = s[-i];
+      reverse(gRow, srow + sx + (w - 1 - (x1 - dx)), n);
       span(st.back + y * kScreenW + x1, gRow, n, st);
     } else {
       span(st.back + y * kScreenW + x1, srow + sx + (x1 - dx), n, st);
@@ -289,13 +289,18 @@ struct RotationKey {
   bool operator==(const RotationKey&) const = default;
 };
 
+struct RotationRow {
+  int32_t first, count;  // first offset column inside the picture, and how many
+  uint32_t start;        // where its pixels begin in pixels
+};
+
 struct RotationMap {
   int r = 0;             // rows and columns run over offsets -r..r from the centre
   int bx1 = 0, by1 = 0;  // offsets of the map's first column and row
   int rows = 0, cols = 0;
-  std::vector<int32_t> first, count;  // per row: first offset column inside the picture, and how many
-  std::vector<uint32_t> start;        // per row: where its pixels begin in pixels
-  std::vector<uint32_t> pixels;       // the turned pixels inside the picture, row by row
+  int rowLo = 0, rowHi = 0;       // the rows holding pixels: [rowLo, rowHi)
+  std::vector<RotationRow> row;
+  std::vector<uint32_t> pixels;  // the turned pixels inside the picture, row by row
 };
 
 int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
@@ -346,9 +351,9 @@ void buildRotation(RotationMap& m, const RotationKey& k, const uint32_t* px, int
   m.by1 = by1;
   m.cols = bx2 - bx1;
   m.rows = by2 - by1;
-  m.first.assign(size_t(m.rows), 0);
-  m.count.assign(size_t(m.rows), 0);
-  m.start.assign(size_t(m.rows), 0);
+  m.row.assign(size_t(m.rows), RotationRow{0, 0, 0});
+  m.rowLo = m.rows;
+  m.rowHi = 0;
   m.pixels.clear();
   const int64_t w = k.w;
   for (int j = 0; j < m.rows; ++j) {
@@ -356,9 +361,11 @@ void buildRotation(RotationMap& m, const RotationKey& k, const uint32_t* px, int
     rowStart(k, bx1, by1 + j, u, v);
     int lo, hi;
     insideColumns(k, u, v, m.cols, lo, hi);
-    m.first[size_t(j)] = lo;
-    m.count[size_t(j)] = hi - lo;
-    m.start[size_t(j)] = uint32_t(m.pixels.size());
+    m.row[size_t(j)] = RotationRow{lo, hi - lo, uint32_t(m.pixels.size())};
+    if (hi > lo) {
+      m.rowLo = std::min(m.rowLo, j);
+      m.rowHi = j + 1;
+    }
     u += lo * k.fc;
     v -= lo * k.fs;
     for (int i = lo; i < hi; ++i, u += k.fc, v -= k.fs) {
@@ -381,6 +388,31 @@ constexpr int64_t kCachedMapMaxCells = 160 * 160;
 constexpr size_t kCacheMaxBytes = size_t(12) << 20;
 std::unordered_map<RotationKey, RotationMap, RotationKeyHash> gRotations;
 size_t gRotationBytes = 0;
+
+// The kept map of a key. Sprites of one picture at one angle come many to a frame (a bullet
+// pattern): the last maps found are asked first, before the hash map.
+const RotationMap* rotationMap(const RotationKey& key, const uint32_t* px, int r) {
+  struct Recent {
+    RotationKey key;
+    const RotationMap* map;
+  };
+  static Recent recent[64];
+  Recent& slot = recent[RotationKeyHash{}(key) & 63];
+  if (slot.map && slot.key == key) return slot.map;
+  auto it = gRotations.find(key);
+  if (it == gRotations.end()) {
+    if (gRotationBytes > kCacheMaxBytes) {
+      gRotations.clear();
+      gRotationBytes = 0;
+      for (Recent& e : recent) e.map = nullptr;  // they pointed into the cleared maps
+    }
+    it = gRotations.emplace(key, RotationMap{}).first;
+    buildRotation(it->second, key, px, r, -r, r + 1, -r, r + 1);
+    gRotationBytes += it->second.pixels.size() * 4 + size_t(it->second.rows) * 12 + 64;
+  }
+  slot = Recent{key, &it->second};
+  return slot.map;
+}
 
 template <bool K>
 void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Image& img, const DrawState& st) {
@@ -441,26 +473,14 @@ void rotateT(int cx, int cy, double scale, double angle, bool mirror, const Imag
     }
     return;
   }
-  auto it = gRotations.find(key);
-  if (it == gRotations.end()) {
-    if (gRotationBytes > kCacheMaxBytes) {
-      gRotations.clear();
-      gRotationBytes = 0;
-    }
-    it = gRotations.emplace(key, RotationMap{}).first;
-    buildRotation(it->second, key, px, r, -r, r + 1, -r, r + 1);
-    gRotationBytes += it->second.pixels.size() * 4 + size_t(it->second.rows) * 12 + 64;
-  }
-  const RotationMap* m = &it->second;
-  for (int y = y1; y < y2; ++y) {
-    const int j = y - cy - m->by1;
-    const int n0 = m->count[size_t(j)];
-    if (n0 == 0) continue;
-    const int f = m->first[size_t(j)];
-    const int xa = std::max(cx + m->bx1 + f, x1), xb = std::min(cx + m->bx1 + f + n0, x2);
+  const RotationMap* m = rotationMap(key, px, r);
+  const int left = cx + m->bx1;  // the screen column of the map's first column
+  for (int y = std::max(y1, cy + m->by1 + m->rowLo), yEnd = std::min(y2, cy + m->by1 + m->rowHi); y < yEnd; ++y) {
+    const RotationRow& row = m->row[size_t(y - cy - m->by1)];
+    const int xa = std::max(left + row.first, x1), xb = std::min(left + row.first + row.count, x2);
     if (xa >= xb) continue;
     settle(y);
-    span(gDraw.back + y * kScreenW + xa, m->pixels.data() + m->start[size_t(j)] + (xa - (cx + m->bx1 + f)), xb - xa, st);
+    span(gDraw.back + y * kScreenW + xa, m->pixels.data() + row.start + (xa - left - row.first), xb - xa, st);
   }
 }
 

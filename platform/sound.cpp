@@ -40,8 +40,13 @@ struct SoundState {
   std::vector<Sound> sounds = std::vector<Sound>(1);  // slot 0 unused
   std::vector<bool> channelTaken;
   SoundHandle currentMusic = -1;
+  bool paused = false;
+  int32_t pausedAt = 0;
 };
 SoundState gSound;
+
+// The clock of clock-kept plays: it stands still while the sound is paused.
+int32_t soundNow() { return gSound.paused ? gSound.pausedAt : nowMs(); }
 
 Sound* soundOf(SoundHandle h) {
   if (h <= 0 || size_t(h) >= gSound.sounds.size() || !gSound.sounds[h].used) return nullptr;
@@ -124,7 +129,7 @@ int mixVolume(int v) { return v * MIX_MAX_VOLUME / 255; }
 
 bool clockPlaying(const Sound& s, int i) {
   if (!s.active[i]) return false;
-  return s.loop[i] || nowMs() - s.startMs[i] < s.lengthMs;
+  return s.loop[i] || soundNow() - s.startMs[i] < s.lengthMs;
 }
 
 void release(Sound& s) {
@@ -298,6 +303,30 @@ void deleteSound(SoundHandle h) {
   stopSound(h);
   release(*s);
 }
+
+void pauseAllSound() {
+  if (gSound.paused) return;
+  gSound.paused = true;
+  gSound.pausedAt = nowMs();
+  if (gSound.device) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  }
+}
+
+void resumeAllSound() {
+  if (!gSound.paused) return;
+  const int32_t held = nowMs() - gSound.pausedAt;
+  for (Sound& s : gSound.sounds)
+    for (int32_t& start : s.startMs) start += held;
+  gSound.paused = false;
+  if (gSound.device) {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
+int soundPaused() { return gSound.paused ? 1 : 0; }
 
 int soundPlaying(SoundHandle h) {
   const Sound* s = soundOf(h);

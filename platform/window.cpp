@@ -50,9 +50,95 @@ void copyPicture(SDL_Renderer* ren, SDL_Texture* picture, int mode, SharpStage& 
       source = stage.texture;
     }
   }
-  SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
-  SDL_RenderClear(ren);
+  // A picture that covers the whole output leaves nothing to clear.
+  if (r.x != 0 || r.y != 0 || r.w != ow || r.h != oh) {
+    SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+    SDL_RenderClear(ren);
+  }
   SDL_RenderCopy(ren, source, nullptr, &dst);
+}
+
+// Copies the rows of the picture that differ from `shown` into it, and gives the range of rows
+// that changed (first == last when none did).
+struct RowRange {
+  int first = 0, last = 0;
+};
+RowRange takeChangedRows(std::vector<uint32_t>& shown, const uint32_t* picture) {
+  const size_t n = size_t(kScreenW) * kScreenH;
+  if (shown.size() != n) {
+    shown.assign(picture, picture + n);
+    return {0, kScreenH};
+  }
+  RowRange r{kScreenH, 0};
+  for (int y = 0; y < kScreenH; ++y) {
+    uint32_t* old = shown.data() + size_t(y) * kScreenW;
+    const uint32_t* row = picture + size_t(y) * kScreenW;
+    if (std::memcmp(old, row, kScreenW * 4) == 0) continue;
+    std::memcpy(old, row, kScreenW * 4);
+    r.first = std::min(r.first, y);
+    r.last = y + 1;
+  }
+  if (r.last == 0) r.first = 0;
+  return r;
+}
+
+// Where the renderer draws on the processor into the window's own picture memory, a whole-factor
+// picture is enlarged straight into it by our own loop, only the changed rows, and only those are
+// sent to the display: one pass instead of a texture upload, a clear and a stretching copy.
+// False when this window cannot take that way (another renderer, an odd pixel format, a smoothed
+// fit); the renderer shows the picture then.
+bool enlargeIntoWindow(SDL_Window* win, SDL_Renderer* ren, const uint32_t* picture, RowRange rows, bool whole, int mode) {
+  SDL_RendererInfo info;
+  if (!win || SDL_GetRendererInfo(ren, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+  SDL_Surface* s = SDL_GetWindowSurface(win);
+  if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xFF0000 || s->format->Gmask != 0xFF00 ||
+      s->format->Bmask != 0xFF)
+    return false;
+  const PictureRect r = pictureRect(mode, s->w, s->h);
+  const int k = r.factor;
+  if (r.w != kScreenW * k || r.h != kScreenH * k) return false;  // shrunk or smoothed
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  if (whole) {
+    SDL_FillRect(s, nullptr, 0);
+    rows = {0, kScreenH};
+  }
+  uint8_t* base = static_cast<uint8_t*>(s->pixels) + size_t(r.y) * s->pitch + size_t(r.x) * 4;
+  for (int y = rows.first; y < rows.last; ++y) {
+    const uint32_t* src = picture + size_t(y) * kScreenW;
+    uint32_t* out = reinterpret_cast<uint32_t*>(base + size_t(y) * k * s->pitch);
+    if (k == 1) {
+      std::memcpy(out, src, kScreenW * 4);
+      continue;
+    }
+    if (k == 2) {  // two pixels a store
+      for (int x = 0; x < kScreenW; ++x) {
+        const uint64_t two = uint64_t(src[x]) * 0x100000001ull;
+        std::memcpy(out + 2 * x, &two, 8);
+      }
+    } else {
+      for (int x = 0; x < kScreenW; ++x)
+        for (int i = 0; i < k; ++i) out[x * k + i] = src[x];
+    }
+    for (int j = 1; j < k; ++j) std::memcpy(base + (size_t(y) * k + j) * s->pitch, out, size_t(r.w) * 4);
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (whole) return SDL_UpdateWindowSurface(win) == 0;
+  if (rows.first >= rows.last) return true;
+  const SDL_Rect changed = {r.x, r.y + rows.first * k, r.w, (rows.last - rows.first) * k};
+  return SDL_UpdateWindowSurfaceRects(win, &changed, 1) == 0;
+}
+
+// Shows the picture, whose rows outside `rows` the texture already holds (all rows when whole).
+void showPicture(SDL_Window* win, SDL_Renderer* ren, SDL_Texture* tex, SharpStage& sharp, const uint32_t* picture,
+                 RowRange rows, bool whole, int mode) {
+  if (enlargeIntoWindow(win, ren, picture, rows, whole, mode)) return;
+  if (whole) rows = {0, kScreenH};
+  if (rows.first < rows.last) {
+    const SDL_Rect changed = {0, rows.first, kScreenW, rows.last - rows.first};
+    SDL_UpdateTexture(tex, &changed, picture + size_t(rows.first) * kScreenW, kScreenW * 4);
+  }
+  copyPicture(ren, tex, mode, sharp);
+  SDL_RenderPresent(ren);
 }
 
 struct WindowState {
@@ -81,8 +167,18 @@ struct WindowState {
   // A short line over the window (not part of the game's picture), shown until noticeUntil.
   std::string notice;  // CP932
   uint32_t noticeUntil = 0;
+  // Known only from the window manager's events: a window that never hears one counts as active.
+  bool focused = true, minimised = false;
+  std::vector<std::pair<int, int>> posted;  // headless: (pumps to go, event)
 };
 WindowState gWin;
+
+void applyWindowEvent(int event) {
+  if (event == kWindowFocusLost) gWin.focused = false;
+  if (event == kWindowFocusGained) gWin.focused = true;
+  if (event == kWindowMinimised) gWin.minimised = true;
+  if (event == kWindowRestored) gWin.minimised = false;
+}
 
 // A GL driver without a graphics card draws on the processor, at many times the cost of SDL's
 // own software renderer for one picture a frame.
@@ -139,16 +235,13 @@ void setIconPicture() {
   SDL_FreeSurface(s);
 }
 
-// A remembered window must still show its title bar on some display (displays change).
-bool placementOnADisplay(const WindowPlacement& p) {
-  if (p.w < kScreenW || p.h < kScreenH) return false;
+std::vector<DisplayRect> usableDisplays() {
+  std::vector<DisplayRect> out;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect r;
-    if (SDL_GetDisplayBounds(i, &r) == 0 && p.x >= r.x && p.y >= r.y && p.x + 64 <= r.x + r.w &&
-        p.y + 32 <= r.y + r.h)
-      return true;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) out.push_back({r.x, r.y, r.w, r.h});
   }
-  return false;
+  return out;
 }
 
 void rememberWindowed() {
@@ -157,6 +250,13 @@ void rememberWindowed() {
   WindowPlacement& p = gWin.lastWindowed;
   SDL_GetWindowPosition(gWin.window, &p.x, &p.y);
   SDL_GetWindowSize(gWin.window, &p.w, &p.h);
+  // The position asked for at creation is the frame's: kept as the inner one, each restart would
+  // move the window down by its title bar.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(gWin.window, &top, &left, nullptr, nullptr) == 0) {
+    p.x -= left;
+    p.y -= top;
+  }
   p.known = 1;
 }
 
@@ -195,11 +295,14 @@ int openWindow() {
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   const int f = initialScale();
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = kScreenW * f, h = kScreenH * f;
-  if (gWin.asked.known && placementOnADisplay(gWin.asked)) {
-    x = gWin.asked.x;
-    y = gWin.asked.y;
-    w = gWin.asked.w;
-    h = gWin.asked.h;
+  if (gWin.asked.known) {
+    const WindowPlacement p = placeOnDisplays(gWin.asked, usableDisplays());
+    if (p.known) {
+      x = p.x;
+      y = p.y;
+      w = p.w;
+      h = p.h;
+    }
   }
   gWin.window = SDL_CreateWindow(gWin.title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (gWin.window) {
@@ -305,16 +408,14 @@ void presentBackBuffer() {
     gWin.notice.clear();
     gWin.repaint = true;
   }
-  if (!gWin.repaint && !noticeShown && gWin.shown.size() == n && std::equal(back, back + n, gWin.shown.begin()))
-    return;
-  gWin.shown.assign(back, back + n);
+  const bool whole = gWin.repaint || noticeShown || gWin.shown.size() != n;
+  const RowRange rows = takeChangedRows(gWin.shown, back);
+  if (!whole && rows.first >= rows.last) return;
   gWin.repaint = false;
   std::vector<uint32_t> game;
   if (!gWin.notice.empty()) drawNotice(game);
-  SDL_UpdateTexture(gWin.texture, nullptr, back, kScreenW * 4);
+  showPicture(gWin.window, gWin.renderer, gWin.texture, gWin.sharp, back, rows, whole, gWin.scaleMode);
   if (!game.empty()) std::copy(game.begin(), game.end(), backBuffer());
-  copyPicture(gWin.renderer, gWin.texture, gWin.scaleMode, gWin.sharp);
-  SDL_RenderPresent(gWin.renderer);
 }
 
 }  // namespace detail
@@ -329,6 +430,29 @@ void setScaleMode(int mode) {
 }
 
 void setWindowPlacement(const WindowPlacement& p) { gWin.asked = p; }
+
+WindowPlacement placeOnDisplays(const WindowPlacement& p, const std::vector<DisplayRect>& displays) {
+  if (!p.known || displays.empty()) return WindowPlacement{};
+  WindowPlacement out = p;
+  out.w = std::max(p.w, kScreenW);
+  out.h = std::max(p.h, kScreenH);
+  auto overlap = [&](const DisplayRect& d) {
+    const long w = std::min(out.x + out.w, d.x + d.w) - std::max(out.x, d.x);
+    const long h = std::min(out.y + out.h, d.y + d.h) - std::max(out.y, d.y);
+    return w > 0 && h > 0 ? w * h : 0L;
+  };
+  const DisplayRect* best = &displays[0];
+  for (const DisplayRect& d : displays) {
+    if (out.x >= d.x && out.y >= d.y && out.x + out.w <= d.x + d.w && out.y + out.h <= d.y + d.h) return out;
+    if (overlap(d) > overlap(*best)) best = &d;
+  }
+  const DisplayRect& d = *best;
+  out.w = std::max(std::min(out.w, d.w), kScreenW);
+  out.h = std::max(std::min(out.h, d.h), kScreenH);
+  out.x = std::max(d.x, std::min(out.x, d.x + d.w - out.w));
+  out.y = std::max(d.y, std::min(out.y, d.y + d.h - out.h));
+  return out;
+}
 
 WindowPlacement windowPlacement() {
   if (!gWin.window) return WindowPlacement{};
@@ -385,6 +509,9 @@ int initLibrary() {
   gWin.live = !gWin.options.headless;
   gWin.closed = false;
   gWin.presented = 0;
+  gWin.focused = true;
+  gWin.minimised = false;
+  gWin.posted.clear();
   resetDraw();
   resetImages();
   initClock(!gWin.live);
@@ -424,7 +551,17 @@ void endLibrary() {
 
 int pumpMessages() {
   if (!gWin.up) return -1;
-  if (!gWin.live) return 0;
+  if (!gWin.live) {
+    for (auto it = gWin.posted.begin(); it != gWin.posted.end();) {
+      if (it->first-- > 0) {
+        ++it;
+        continue;
+      }
+      applyWindowEvent(it->second);
+      it = gWin.posted.erase(it);
+    }
+    return 0;
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -433,7 +570,13 @@ int pumpMessages() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) gWin.closed = true;
-        else {
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) applyWindowEvent(kWindowFocusLost);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) applyWindowEvent(kWindowFocusGained);
+        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) applyWindowEvent(kWindowMinimised);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          applyWindowEvent(kWindowRestored);
+        if (e.window.event != SDL_WINDOWEVENT_CLOSE) {
           gWin.repaint = true;  // exposed, resized, moved between displays: show it again
           if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             rememberWindowed();
@@ -466,6 +609,10 @@ void setWindowTitle(const char* cp932) {
 
 void setUseHardware3D(int use) { gWin.hardware3D = use != 0; }
 
+int windowInactive() { return gWin.up && (!gWin.focused || gWin.minimised) ? 1 : 0; }
+
+void postWindowEvent(int event, int afterPumps) { gWin.posted.emplace_back(afterPumps, event); }
+
 void setWindowed(int windowed) {
   gWin.windowed = windowed ? 1 : 0;
   gWin.fullscreen = windowed == 0;
@@ -496,5 +643,66 @@ void flipScreen() {
 int presentedFrames() { return gWin.presented; }
 
 void setFrameLimitHandler(void (*fn)()) { gWin.frameLimitHandler = fn; }
+
+
+struct PresentTrial {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SharpStage sharp;
+  std::vector<uint32_t> shown;
+  bool whole = true;
+  std::string name;
+};
+
+PresentTrial* openPresentTrial(int ow, int oh, bool software) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  auto* t = new PresentTrial;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  t->window = SDL_CreateWindow("lumi present", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, ow, oh, 0);
+  if (t->window) {
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    t->renderer = SDL_CreateRenderer(t->window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  }
+  SDL_RendererInfo info;
+  if (t->renderer && SDL_GetRendererInfo(t->renderer, &info) == 0 && info.name) t->name = info.name;
+  if (t->renderer)
+    t->texture = SDL_CreateTexture(t->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
+  if (!t->texture) {
+    closePresentTrial(t);
+    return nullptr;
+  }
+  return t;
+}
+
+const char* presentTrialRenderer(const PresentTrial* t) { return t->name.c_str(); }
+
+void presentTrial(PresentTrial* t, const uint32_t* picture, int mode) {
+  const RowRange rows = takeChangedRows(t->shown, picture);
+  if (!t->whole && rows.first >= rows.last) return;
+  showPicture(t->window, t->renderer, t->texture, t->sharp, picture, rows, t->whole, mode);
+  t->whole = false;
+  SDL_PumpEvents();
+}
+
+std::vector<uint32_t> presentTrialPixels(const PresentTrial* t) {
+  std::vector<uint32_t> out;
+  SDL_Surface* s = SDL_GetWindowSurface(t->window);
+  if (!s || s->format->BytesPerPixel != 4) return out;
+  out.resize(size_t(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(&out[size_t(y) * s->w], static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch, size_t(s->w) * 4);
+  return out;
+}
+
+void closePresentTrial(PresentTrial* t) {
+  if (!t) return;
+  dropSharpStage(t->sharp);
+  if (t->texture) SDL_DestroyTexture(t->texture);
+  if (t->renderer) SDL_DestroyRenderer(t->renderer);
+  if (t->window) SDL_DestroyWindow(t->window);
+  delete t;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 }  // namespace plat

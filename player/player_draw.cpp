@@ -193,7 +193,11 @@ void animatePlayer() {
     v.iconTimer = p.iconTimer;
     if (p.iconTimer < 8) p.iconTimer += 1;
     int pad = input.padBits;
-    if ((pad & kPadUp) && !(pad & (kPadLeft | kPadRight))) p.fieldAction = kIconAction[p.iconKind];
+    // One press, one action: up that took a door is still held when the player arrives.
+    if ((pad & kPadUp) && !(pad & (kPadLeft | kPadRight)) && input.upLatch == 0) {
+      p.fieldAction = kIconAction[p.iconKind];
+      input.upLatch = 1;
+    }
   }
 
   // 9. Charge glow, with its jitter

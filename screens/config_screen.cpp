@@ -2,6 +2,7 @@
 // once with its last row.
 #include "screens/config_screen.h"
 
+#include "app/button_names.h"
 #include "app/input.h"
 #include "app/message_window.h"
 #include "app/resources.h"
@@ -28,6 +29,10 @@ const char* const kButtonLabels[9] = {"決定", "キャンセル", "ジャンプ
 const char* const kMethodNames[3] = {"選択タイプ", "順送りタイプ", "初代タイプ"};
 
 int32_t windowedAtOpen = 1;  // the screen mode as the window opened
+// What cancel puts back.
+Settings settingsAtOpen;
+ButtonMapping mappingAtOpen;
+int32_t volumeDirHeld = 0;
 
 std::string cp932(const char* utf8) { return plat::utf8ToCp932(utf8); }
 
@@ -50,28 +55,56 @@ void drawRows() {
   }
 }
 
+// Closes the window without saving: what was changed goes back to how the window found it.
+void cancelChanges(TitleState& t) {
+  settings = settingsAtOpen;
+  input.mapping = mappingAtOpen;
+  applyVolume(settings.bgmVolume, kVolumeMenu);
+  playSe(res.se_cansel);
+  playSe(res.se_windowclose);
+  t.sceneStep = 2;
+}
+
+// A button row waiting for its button: the first button pressed from now on is the row's.
+void listenForButton(TitleState& t) {
+  const int32_t b = highestHeldButton(input.padBits);  // held ones were spent when it began
+  if (b < 0) return;
+  input.mapping.*kButtonFields[t.dialogChoice - kConfigFirstButton] = b;
+  t.dialogConfirmed = 0;
+  playSe(res.se_ok);
+  spendHeldPresses();  // the assigning press does nothing else
+}
+
+// Left and right step the volume once per press.
+int32_t volumeDirection() {
+  const int32_t dir = (input.padBits & kPadRight) ? 1 : (input.padBits & kPadLeft) ? -1 : 0;
+  const int32_t stepped = dir != 0 && volumeDirHeld == 0 ? dir : 0;
+  volumeDirHeld = dir != 0;
+  return stepped;
+}
+
 // The action of the row under the resting cursor.
 void rowAction(TitleState& t) {
   const int32_t row = t.dialogChoice;
   const ActionState& a = input.act;
-  if (row == kConfigScreenMode && a.actDecide) {
+  const int32_t volumeStep = volumeDirection();
+  if (a.actCancel) {
+    cancelChanges(t);
+  } else if (row == kConfigScreenMode && a.actDecide) {
     settings.windowed = settings.windowed == 1 ? 0 : 1;
     playSe(res.se_ok);
-  } else if (row == kConfigVolume && (a.actDecide || a.actCancel)) {
-    if (a.actDecide) settings.bgmVolume = volumeStepUp(settings.bgmVolume);
-    if (a.actCancel) settings.bgmVolume = volumeStepDown(settings.bgmVolume);
+  } else if (row == kConfigVolume && (a.actDecide || volumeStep != 0)) {
+    if (a.actDecide || volumeStep > 0) settings.bgmVolume = volumeStepUp(settings.bgmVolume);
+    else settings.bgmVolume = volumeStepDown(settings.bgmVolume);
     applyVolume(settings.bgmVolume, kVolumeMenu);
     playSe(res.se_ok);
   } else if (row == kConfigShotMethod && a.actDecide) {
     settings.shotChangeMethod = settings.shotChangeMethod >= 2 ? 0 : settings.shotChangeMethod + 1;
     playSe(res.se_ok);
-  } else if (isButtonRow(row)) {
-    const int32_t b = highestHeldButton(input.padBits);
-    int32_t& field = input.mapping.*kButtonFields[row - kConfigFirstButton];
-    if (b >= 0 && b != field) {
-      field = b;
-      playSe(res.se_ok);
-    }
+  } else if (isButtonRow(row) && a.actDecide) {
+    t.dialogConfirmed = 1;  // listening
+    playSe(res.se_select);
+    spendHeldPresses();
   } else if (row == kConfigSave && a.actDecide) {
     applyVolume(settings.bgmVolume, kVolumeAll);
     playSe(res.se_ok);
@@ -135,8 +168,11 @@ std::string configRowValue(int32_t row) {
     const int32_t m = settings.shotChangeMethod;
     return m >= 0 && m <= 2 ? cp932(kMethodNames[m]) : std::string();
   }
-  if (isButtonRow(row))
-    return std::to_string(input.mapping.*kButtonFields[row - kConfigFirstButton] + 1) + cp932("ボタン");
+  if (isButtonRow(row)) {
+    if (title.dialogConfirmed && title.dialogChoice == row && titleState() == kTitleSettings)
+      return cp932("ボタンを押してください");
+    return buttonName(input.mapping.*kButtonFields[row - kConfigFirstButton]);
+  }
   return std::string();
 }
 
@@ -146,6 +182,9 @@ void configStep() {
     case 0:  // opening
       if (t.sceneTimer == 0) {
         windowedAtOpen = settings.windowed;
+        settingsAtOpen = settings;
+        mappingAtOpen = input.mapping;
+        volumeDirHeld = 1;  // a direction held as the window opens steps nothing
         loadConfigWindow();
         playSe(res.se_ok);
         playSe(res.se_windowopen);
@@ -165,6 +204,10 @@ void configStep() {
       drawStretched(0);
       drawRows();
       plat::drawImage(kCursorX, t.dialogCursorY, res.st_cursor1, 1);
+      if (t.dialogConfirmed) {
+        listenForButton(t);
+        break;
+      }
       if (t.dialogCursorMoving) {
         t.dialogCursorY += t.dialogCursorStep;
         if (++t.dialogCursorFrames > 7) {

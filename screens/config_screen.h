@@ -1,5 +1,6 @@
 // The settings window over the title: screen mode, volume, shot-change method, the nine button
-// assignments, and the save entry that writes config.ini and closes it.
+// assignments, and the save entry that writes config.ini and closes it. Cancel closes it and puts
+// back what was changed; decide on a button row waits for the button to give that action.
 #pragma once
 #include <cstdint>
 #include <string>

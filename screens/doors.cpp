@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/core.h"
+#include "app/input.h"
 #include "app/music.h"
 #include "app/resources.h"
 #include "app/transitions.h"
@@ -55,6 +56,7 @@ void startEnding() {
   title.scrollNear = title.scrollFar = 0;
   progress.progressFlags[kProgressGameCleared] = 1;
   core.scene = Ending;
+  spendHeldPresses();
 }
 
 }  // namespace

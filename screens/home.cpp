@@ -135,7 +135,7 @@ void homeMenuFrame() {
   }
 
   plat::drawImage(kHomeCursorX, h.cursorY, res.st_cursor1, 1);
-  if (h.row < kHomeLeave) {
+  if (h.row >= kHomeSave && h.row <= kHomeLeave) {  // every entry says what it does, leaving too
     drawShadowText(32, 381, cp932(kHomeEntries[h.row].name).c_str(), 9);
     drawShadowText(32, 405, cp932(kHomeEntries[h.row].description).c_str(), 0);
   }

@@ -2,12 +2,17 @@
 // coins, the ailment icon, the enemy life bar and the mini-map; and the timers it shows.
 #include "screens/hud.h"
 
+#include <algorithm>
+
 #include "app/core.h"
 #include "app/resources.h"
 #include "app/transitions.h"
 #include "platform/platform.h"
 #include "state/progress.h"
+#include "state/grid_size.h"
+#include "state/rule_names.h"
 #include "state/world_state.h"
+#include "world/tile_grid.h"
 
 HudState hud;
 
@@ -22,7 +27,40 @@ void barPart(int x1, int y1, int x2, int y2, plat::ImageHandle h) {
   if (x2 > x1) plat::drawImageStretched(x1, y1, x2, y2, h, 1);
 }
 
+// The panel at its grown width: its left part as drawn, copies of a plain middle strip, then its
+// right edge. Pieces never overlap, so the blended panel looks the same at any width.
+void drawLifePanel(int right) {
+  constexpr int kEdge = 10, kStripFrom = 100;
+  const plat::ImageHandle h = res.st_status1;
+  const int edgeX = right - kEdge;
+  plat::drawImagePart(kLifePanelX, 8, 0, 0, kLifePanelW - kEdge, 36, h, 1);
+  for (int x = kLifePanelX + kLifePanelW - kEdge; x < edgeX;) {
+    const int w = std::min(edgeX - x, kLifePanelW - kEdge - kStripFrom);
+    plat::drawImagePart(x, 8, kStripFrom, 0, w, 36, h, 1);
+    x += w;
+  }
+  plat::drawImagePart(edgeX, 8, kLifePanelW - kEdge, 0, kEdge, 36, h, 1);
+}
+
 }  // namespace
+
+int32_t lifePanelRight(int32_t maxLife, int32_t maxMagic) {
+  const int32_t longest = std::max(maxLife, maxMagic);
+  return std::max(kLifePanelX + kLifePanelW, kLifeBarX + longest + kBarCapW + kPanelMargin);
+}
+
+int miniMapCoversSomething() {
+  const GameProgress& g = progress;
+  // The body as the probes see it: 32 wide, two cells tall.
+  const int px = g.playerX + 16 - world.cameraX, py = g.playerY - world.cameraY;
+  if (px < kMiniMapX2 && px + 32 > kMiniMapX1 && py < kMiniMapY2 && py + 64 > kMiniMapY1) return 1;
+  for (int y = (kMiniMapY1 + world.cameraY) / kTileSize * kTileSize; y < kMiniMapY2 + world.cameraY; y += kTileSize)
+    for (int x = (kMiniMapX1 + world.cameraX) / kTileSize * kTileSize; x < kMiniMapX2 + world.cameraX; x += kTileSize) {
+      const int k = tileKindAt(x, y);
+      if (k >= kTileIconFirst && k <= kTileIconLast) return 1;
+    }
+  return 0;
+}
 
 int drawDigits(int x, int y, int value, int digits, const plat::ImageHandle* font, int pitch) {
   if (value < 0) value = 0;
@@ -110,7 +148,7 @@ void drawHud() {
 
   // 1. Shot icon and panel
   plat::drawImage(8, 8, cellOf(res.st_bullet, 5, p.shotKind), 1);
-  plat::drawImage(40, 8, res.st_status1, 1);
+  drawLifePanel(lifePanelRight(g.maxLife, g.maxMagic));
 
   // 2. Life and magic bars
   const int life = g.life, magic = static_cast<int>(g.magic);
@@ -171,9 +209,11 @@ void drawHud() {
   // 9. Mini-map, when this map's piece is owned
   if (!menu && world.mapId >= 0 && world.mapId < 200 && g.mapPieces[world.mapId] == 1) {
     int i = (world.b - 1) * world.areaColumns + (world.a - 1);
-    plat::setBlendMode(plat::kBlendAlpha, 96);
-    if (i >= 0 && i < 81) plat::drawImageStretched(480, 8, 632, 102, world.areaMapImages[i], 0);
-    plat::paintCircle((g.playerX + 32) / 16 + 480, (g.playerY + 16) / 16 + 8, 2, plat::colour(255, 255, 0), 1);
+    plat::setBlendMode(plat::kBlendAlpha, miniMapCoversSomething() ? kMiniMapFadedAlpha : kMiniMapAlpha);
+    if (i >= 0 && i < 81)
+      plat::drawImageStretched(kMiniMapX1, kMiniMapY1, kMiniMapX2, kMiniMapY2, world.areaMapImages[i], 0);
+    plat::paintCircle((g.playerX + 32) / 16 + kMiniMapX1, (g.playerY + 16) / 16 + kMiniMapY1, 2,
+                      plat::colour(255, 255, 0), 1);
     plat::setBlendMode(plat::kBlendNone, 0);
   }
 }

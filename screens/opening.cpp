@@ -6,6 +6,7 @@
 
 #include "app/core.h"
 #include "app/input.h"
+#include "app/settings.h"
 #include "app/transitions.h"
 #include "platform/platform.h"
 #include "screens/title.h"
@@ -35,17 +36,21 @@ void enterFirstRoom() {
   progress.life = player.lifeTrail = progress.maxLife;
   loadArea();
   setInputLatches(1);
+  releaseHeldPresses();
 }
 
 void openingFrame() {
   int32_t& page = title.scrollNear;
   plat::drawImage(0, 0, title.scenePictures[0], 0);
-  if (!input.act.actDecide) return;
+  // Who has seen the story once may skip the rest of it with cancel.
+  const bool skip = input.act.actCancel && openingSeen() == 1;
+  if (!input.act.actDecide && !skip) return;
   plat::deleteImage(title.scenePictures[0]);
   title.scenePictures[0] = -1;
   captureWholeScreen(core.screenCapture);
   const int next = page + 2;
-  if (page < kOpeningPages - 1 && fileExists(openingPicture(next, 1)) && fileExists(openingPicture(next, 2))) {
+  if (!skip && page < kOpeningPages - 1 && fileExists(openingPicture(next, 1)) &&
+      fileExists(openingPicture(next, 2))) {
     plat::drawImageFile(0, 0, openingPicture(next, 1).c_str(), 0);
     captureWholeScreen(core.transitionTarget);
     crossFade(kFadeSlow);
@@ -57,6 +62,7 @@ void openingFrame() {
     crossFade(kFadeSlow);
     captureWholeScreen(core.screenCapture);
     enterFirstRoom();
+    rememberOpeningSeen();
   }
   requestFade(kFadeSlow, 1);
   page += 1;

@@ -1,5 +1,5 @@
 // The opening story: pages of two pictures each, advanced with decide; the last leads into the
-// first tutorial room.
+// first tutorial room. Once it has been seen to its end, cancel skips the rest.
 #pragma once
 #include <cstdint>
 

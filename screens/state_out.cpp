@@ -142,6 +142,7 @@ void writePlayer(Json& j) {
       j.num("shotChangeLatch", input.shotChangeLatch);
       j.num("swordLatch", input.swordLatch);
       j.num("dashLatch", input.dashLatch);
+      j.num("upLatch", input.upLatch);
     }
   });
   j.close('}');

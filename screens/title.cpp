@@ -157,6 +157,7 @@ void titleMenuStep() {
     t.sceneResult = t.sceneStep = t.sceneTimer = 0;
     titleState() = t.menuIndex + 1;
     if (t.menuIndex == kRowQuit) core.quitRequested = 1;
+    spendHeldPresses();  // the dialog or the settings window opens
     return;
   }
   CursorMove m;
@@ -263,7 +264,8 @@ void startPlay() {
   if (result == kResultContinue && loadGame(slot) == 1) {
     loadArea();
   } else {
-    if (input.padBits & kPadRight) progress.noLevelUpMode() = 1;
+    // Read as held, spent or not: right may have been held since before the dialog opened.
+    if (input.rawBits & kPadRight) progress.noLevelUpMode() = 1;
     enterOpening();
   }
   t.sceneStep = t.sceneTimer = t.sceneResult = 0;

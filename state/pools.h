@@ -79,6 +79,7 @@ struct EnemyRecord {
   int32_t invulnerable = 0;
   double damageScale[8] = {1, 1, 1, 1, 1, 1, 1, 1};  // 0 = immune
   int32_t alpha = 0;                      // 0 opaque
+  int32_t homeX = 0, homeY = 0;           // bottom centre of the picture where it was placed
 };
 
 // A dropped coin, refill or key: 32 x 32 at (x, y) in room pixels.

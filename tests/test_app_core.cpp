@@ -2,6 +2,7 @@
 // library. Frames are observed as presented, through the frame-limit hook.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/core.h"
@@ -140,6 +141,58 @@ TEST_F(AppCore, PaceFrameHoldsSixteenMilliseconds) {
   plat::waitMs(40);  // a slow frame is not made up for
   paceFrame();
   EXPECT_EQ(core.lastFrameMs - start, 48 + 40);
+}
+
+int fieldFrames = 0;
+void countFieldFrame() { ++fieldFrames; }
+
+// A RIFF WAVE of `ms` milliseconds of silence (8 kHz, 8 bit, mono).
+std::string silentWave(int ms) {
+  const uint32_t n = uint32_t(8 * ms);
+  auto le = [](uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += char((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  return "RIFF" + le(36 + n, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(8000, 4) +
+         le(1, 2) + le(8, 2) + "data" + le(n, 4) + std::string(n, char(0x80));
+}
+
+// Minimised or in the background the game holds: no frame runs, a sound keeps its place, and the
+// first frame back is paced from the return, not from before the pause.
+TEST_F(AppCore, FocusLostHoldsTheGameAndItsSoundUntilItComesBack) {
+  apptest::writeFile(dir / "beep.wav", silentWave(300));
+  const plat::SoundHandle beep = plat::loadSound(plat::utf8ToCp932((dir / "beep.wav").string()).c_str(), 1);
+  ASSERT_GT(beep, 0);
+  setSceneFunction(Field, countFieldFrame);
+  core.scene = Field;
+  fieldFrames = 0;
+  runFrame();
+  plat::playSound(beep, 0);
+  EXPECT_EQ(plat::soundPlaying(beep), 1);
+
+  plat::postWindowEvent(plat::kWindowFocusLost, 0);
+  plat::postWindowEvent(plat::kWindowFocusGained, 40);  // about two seconds of polling later
+  ASSERT_EQ(pollQuit(), 0);
+  EXPECT_EQ(plat::windowInactive(), 1);
+  const int32_t before = plat::nowMs();
+  runFrame();
+  EXPECT_GE(plat::nowMs() - before, 40 * 50) << "the frame waited for the window";
+  EXPECT_EQ(plat::windowInactive(), 0);
+  EXPECT_EQ(plat::soundPaused(), 0);
+  EXPECT_EQ(fieldFrames, 2) << "one frame before the pause, one after it";
+  EXPECT_EQ(plat::soundPlaying(beep), 1) << "the sound held its place through the pause";
+  for (int i = 0; i < 20; ++i) runFrame();
+  EXPECT_EQ(plat::soundPlaying(beep), 0) << "and ends once its own time has run";
+
+  // Minimised works the same; a window that is closed meanwhile ends the wait.
+  plat::postWindowEvent(plat::kWindowMinimised, 0);
+  plat::postWindowEvent(plat::kWindowRestored, 3);
+  pollQuit();
+  runFrame();
+  EXPECT_EQ(fieldFrames, 23);
+  EXPECT_EQ(plat::windowInactive(), 0);
+  setSceneFunction(Field, nullptr);
 }
 
 TEST_F(AppCore, EscReturnsToTitleThenQuits) {

@@ -111,9 +111,25 @@ TEST(ReadInput, LatchesSurviveScenesAndResetWithANewGame) {
   resetCore();
 }
 
-TEST(SetInputLatches, SetsTheFiveHeldButtonLatches) {
+// Up spent on a door stays spent while it is held, and only while it is held.
+TEST(ReadInput, UpLatchClearsOnlyOnRelease) {
+  resetInput();
+  input.upLatch = 1;
+  for (uint32_t pad : {uint32_t(kPadUp), uint32_t(kPadUp | kPadLeft), kPadUp | B(0)}) {
+    feedPad(pad);
+    readInput();
+    EXPECT_EQ(input.upLatch, 1) << pad;
+  }
+  feedPad(kPadDown);
+  readInput();
+  EXPECT_EQ(input.upLatch, 0);
+  resetInput();
+}
+
+TEST(SetInputLatches, SetsTheFiveHeldButtonLatchesAndUp) {
   for (int32_t v : {1, 0}) {
     setInputLatches(v);
+    EXPECT_EQ(input.upLatch, v);
     EXPECT_EQ(input.shotLatch, v);
     EXPECT_EQ(input.jumpLatch, v);
     EXPECT_EQ(input.shotChangeLatch, v);

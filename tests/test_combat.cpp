@@ -1,10 +1,12 @@
 // Player shots, the sword, hits on enemies, enemy bullets and the effect pass.
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "app/core.h"
 #include "combat/bullet_hits.h"
 #include "combat/effects.h"
+#include "combat/enemy_grid.h"
 #include "combat/hit_rules.h"
 #include "combat/player_shots.h"
 #include "combat/sword_hits.h"
@@ -443,6 +445,44 @@ TEST_F(Combat, DamageEnemyRule) {
   }
 }
 
+// A hit that takes nothing shows why: a small spark where it glanced off (and the dull sound), never
+// the wound picture; a hit that wounds shows the wound picture.
+TEST_F(Combat, BlockedHitsSparkWhereTheyGlanceOff) {
+  constexpr int kSpark = 6, kWound = 9, kWallStop = 7;
+  struct Case {
+    const char* name;
+    int type;
+    bool weakMissed, invulnerable;
+    int want;
+  } cases[] = {
+      {"a shot on armour beside the weak spot", kTypeGatling, true, false, kSpark},
+      {"a shot on the invulnerable", kTypeGatling, false, true, kSpark},
+      {"a charge shot on armour", kTypeCharge, true, false, kSpark},
+      {"a shot that wounds", kTypeGatling, false, false, kWound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    EnemyRecord e = block(200, 200);
+    if (c.weakMissed) e.weakLeft = 30, e.weakTop = 30, e.weakRight = 31, e.weakBottom = 31;
+    e.invulnerable = c.invulnerable;
+    const int t = place(e);
+    const int s = c.type == kTypeCharge ? shot(kTypeCharge, 110, 180, 10, 0, 100) : shot(c.type, 200, 200, 10, 0);
+    shotImpact(s);
+    int sparks = 0, wounds = 0, stops = 0;
+    for (const Effect& f : pools.effects) {
+      if (f.active != 1) continue;
+      sparks += f.effectKind == kSpark;
+      wounds += f.effectKind == kWound;
+      stops += f.effectKind == kWallStop;
+    }
+    EXPECT_EQ(sparks > 0, c.want == kSpark);
+    EXPECT_EQ(stops, 0);
+    if (c.type != kTypeCharge) EXPECT_EQ(wounds > 0, c.want == kWound);  // the charge box glows on any touch
+    EXPECT_EQ(pools.enemies[t].life < 1000, c.want == kWound);
+  }
+}
+
 TEST_F(Combat, AShotFindsItsEnemyByPointAndMirroredBoxes) {
   // A body box on the right half of the picture; facing left it is on the left half.
   EnemyRecord e = block(300, 380);
@@ -455,6 +495,57 @@ TEST_F(Combat, AShotFindsItsEnemyByPointAndMirroredBoxes) {
   const int near = shot(kTypeGatling, 300 + 10 - 12, 390 - 12, 10, 0);
   EXPECT_EQ(shotImpact(near), 1);
   EXPECT_EQ(pools.enemies[t].life, 1000 - 50);
+}
+
+// The shot pass's grid answers what the search over every enemy answers: crowded, strange
+// (reversed edges, a huge body, far out of view) and dead enemies, a count short of the live ones,
+// and a defeat in the middle of the pass.
+TEST_F(Combat, TheEnemyGridFindsWhatTheFullSearchFinds) {
+  std::mt19937 rng(27);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  world.cameraX = 3000, world.cameraY = 1000;
+  for (int scene = 0; scene < 40; ++scene) {
+    clearAllPools();
+    const int n = pick(1, kMaxEnemies);
+    for (int k = 0; k < n; ++k) {
+      EnemyRecord e = block(world.cameraX + pick(-400, 1000), world.cameraY + pick(-400, 800), pick(-1, 3));
+      e.facing = pick(0, 1) ? 1 : -1;
+      e.width = pick(1, 90);
+      e.bodyLeft = pick(-20, 40), e.bodyRight = pick(-20, 80), e.bodyTop = pick(-20, 40), e.bodyBottom = pick(-20, 80);
+      if (k % 37 == 5) e.bodyRight = e.bodyBottom = 700;  // a boss-sized body
+      if (k % 41 == 7) e.x += 40000;                      // held far off the grid
+      pools.enemies[pick(0, kMaxEnemies - 1)] = e;
+    }
+    int live = 0;
+    for (const EnemyRecord& e : pools.enemies) live += e.life > 0;
+    pools.enemyCount = scene % 5 == 4 ? live / 2 : live;  // every fifth scene counts short
+    beginEnemyGrid();
+    for (int q = 0; q < 400; ++q) {
+      const int x = world.cameraX + pick(-300, 940), y = world.cameraY + pick(-300, 780);
+      ASSERT_EQ(gridEnemyAtPoint(x, y), enemyAtPoint(x, y)) << "scene " << scene << " at " << x << "," << y;
+      const Box area{x, y, x + pick(-120, 120), y + pick(-120, 120)};
+      std::vector<int> viaGrid, viaAll;
+      forEnemiesNear(area, [&](int i) {
+        if (boxesMeet(enemyBodyBox(pools.enemies[i], q % 2 == 0), area)) viaGrid.push_back(i);
+        return false;
+      });
+      int left = pools.enemyCount;
+      for (int i = 0; i < kMaxEnemies && left > 0; ++i) {
+        if (pools.enemies[i].life <= 0) continue;
+        --left;
+        if (boxesMeet(enemyBodyBox(pools.enemies[i], q % 2 == 0), area)) viaAll.push_back(i);
+      }
+      ASSERT_EQ(viaGrid, viaAll) << "scene " << scene;
+      if (q % 50 == 49) {  // a defeat: the enemy leaves the count and the grid sorts them again
+        const int t = enemyAtPoint(x, y);
+        if (t >= 0) {
+          pools.enemies[t].life = 0;
+          --pools.enemyCount;
+        }
+      }
+    }
+    endEnemyGrid();
+  }
 }
 
 TEST_F(Combat, GravityShotKnocksBack) {

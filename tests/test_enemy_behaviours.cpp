@@ -210,6 +210,35 @@ TEST_F(EnemySteps, LeavingTheMapFreesTheSlotAndItsCounts) {
   EXPECT_EQ(pools.spawnedCount, 0);
 }
 
+// A boss that falls out of the map (here through a floor with a hole) is not lost: it comes back
+// standing where it was placed, its life and slot kept; a summoned one leaves like any other.
+TEST_F(EnemySteps, ABossLeavingTheMapComesBackToItsPlacement) {
+  for (int summoned = 0; summoned <= 1; ++summoned) {
+    SCOPED_TRACE(summoned ? "summoned" : "placed");
+    clearAllPools();
+    EnemyRecord r = walker(600, 1400);
+    r.bossIndex = 3;
+    r.spawned = summoned;
+    r.life = 777;
+    r.homeX = 632, r.homeY = 320;  // placed standing on the floor at x 600
+    pools.spawnedCount = summoned;
+    EnemyRecord& e = place(r);
+    for (int step = 0; step < 200 && e.life > 0 && e.y > 300; ++step) runEnemyBehaviour(0);
+    if (summoned) {
+      EXPECT_EQ(e.life, 0);
+      EXPECT_EQ(pools.enemyCount, 0);
+      continue;
+    }
+    EXPECT_EQ(e.life, 777);
+    EXPECT_EQ(pools.enemyCount, 1);
+    EXPECT_EQ(e.x, 600);
+    EXPECT_EQ(e.y, 256);
+    for (int step = 0; step < 10; ++step) runEnemyBehaviour(0);
+    EXPECT_EQ(e.airborne, 0) << "it lands on the floor it was placed on";
+    EXPECT_EQ(e.y, 255);
+  }
+}
+
 // ---- The tile test ----
 
 TEST_F(EnemySteps, TouchesTileByEdgesCornersAndOneWayFloors) {

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "app/button_names.h"
+#include "app/input.h"
 #include "app/message_window.h"
 #include "app/text_buffer.h"
 #include "items/boxes.h"
 #include "items/pickups.h"
 #include "platform/internal.h"
 #include "save/save_file.h"
+#include "screens/config_screen.h"
 #include "screens/home.h"
 #include "screens/new_game.h"
 #include "screens/title.h"
@@ -363,11 +366,76 @@ TEST_F(FrontEnd, ScriptLinePlacement) {
   EXPECT_EQ(std::strlen(lines[0].text), 255u);
 }
 
+static std::string cp932(const char* utf8) { return plat::utf8ToCp932(utf8); }
+
+// Signs name the controls as they are bound now, with the settings window's words.
+TEST_F(FrontEnd, KeyTokensNameTheBoundControl) {
+  input.mapping = ButtonMapping{};
+  input.mapping.jump = 4;   // S
+  input.mapping.sword = 9;  // Space
+  const std::string ha = cp932("は");
+  const struct {
+    std::string in, want;
+  } cases[] = {
+      {"<key:jump>", "S"},
+      {cp932("剣は<key:sword>、撃つのは<key:shot>"), cp932("剣はSpace、撃つのはX")},
+      {"<key:change><key:dash><key:hold><key:status>", "CSDQ"},
+      {"<key:up><key:down><key:left><key:right>", cp932("↑↓←→")},
+      {"<key:jumps> <key:jump", "<key:jumps> <key:jump"},  // unknown or unclosed: left as written
+      {"<KEY:jump>", "<KEY:jump>"},
+      // Text on both sides stays as it was.
+      {ha + "<key:jump>" + ha, ha + "S" + ha},
+  };
+  for (const auto& c : cases) {
+    char out[256];
+    expandKeyTokens(c.in.c_str(), out, sizeof out);
+    EXPECT_EQ(std::string(out), c.want) << c.in;
+  }
+  EXPECT_EQ(buttonName(input.mapping.jump), configRowValue(kConfigFirstButton + 2))
+      << "the settings window and the signs use one naming";
+  // A full line keeps whole characters: no half of a double-byte character at the end.
+  char small[6];
+  expandKeyTokens((cp932("あい") + "<key:sword>").c_str(), small, sizeof small);
+  EXPECT_EQ(std::string(small), cp932("あい"));
+  expandKeyTokens(cp932("あいう").c_str(), small, sizeof small);
+  EXPECT_EQ(std::string(small), cp932("あい"));
+  // Read from a script, the token is expanded before the line is centred.
+  apptest::writeFile(dir / "text" / "s.txt", "<key:jump>\r\n");
+  ScriptLine lines[kScriptLinesRead];
+  ASSERT_EQ(readScriptLines(dataPath("\\text\\s.txt"), lines), 1);
+  EXPECT_STREQ(lines[0].text, "S");
+  EXPECT_EQ(lines[0].x, 320 - plat::textWidth("S") / 2);
+  input.mapping = ButtonMapping{};
+}
+
 TEST_F(FrontEnd, ScriptNames) {
   EXPECT_EQ(std::string(areaMessagePath("Home_1-1", 128, 372).c_str()), std::string(baseDir.c_str()) + "\\text\\[MSG] Home_1-1_05-12.txt");
   EXPECT_EQ(std::string(areaMessagePath("Home_1-1", 120, 370).c_str()).substr(baseDir.length()), "\\text\\[MSG] Home_1-1_04-12.txt");
   EXPECT_EQ(std::string(bossMessagePath(3).c_str()).substr(baseDir.length()), "\\text\\[BOSS] 03.txt");
   EXPECT_EQ(std::string(bossMessagePath(12).c_str()).substr(baseDir.length()), "\\text\\[BOSS] 12.txt");
+}
+
+// Every shipped sign fits its window: five lines at most, each line inside the frame. A control
+// token (<key:jump>) is measured as written, which is wider than any key name it becomes.
+TEST_F(FrontEnd, ShippedSignsFitTheirWindow) {
+  constexpr int kFrameMargin = 16;  // the window sheet's frame on either side
+  const int widest = windowRect(kWindowScript).w - 2 * kFrameMargin;
+  int signs = 0;
+  for (const auto& e : fs::directory_iterator(fs::path(LUMI_PACK_DIR) / "text")) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("[MSG]", 0) != 0) continue;
+    ++signs;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::string line;
+    int count = 0;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      ++count;
+      EXPECT_LE(plat::textWidth(line.c_str()), widest) << name << ": " << plat::cp932ToUtf8(line);
+    }
+    EXPECT_LE(count, kScriptLinesShown) << name;
+  }
+  EXPECT_GT(signs, 0) << "no signs in the pack";
 }
 
 // ---- Pickups ----

@@ -82,9 +82,14 @@ TEST_F(MapScreens, SettingsRowsEditInPlace) {
   configFrame(0, 1);
   configFrame(0, 1);
   EXPECT_EQ(settings.bgmVolume, 90);
-  configFrame(0, 0, 1);
+  // Left and right step once per press; cancel is no volume key (it closes the window).
+  configFrame(kPadLeft);
+  configFrame(kPadLeft);
   EXPECT_EQ(settings.bgmVolume, 85);
-  EXPECT_EQ(configRowValue(kConfigVolume), "85");
+  configFrame(0);
+  configFrame(kPadRight);
+  EXPECT_EQ(settings.bgmVolume, 90);
+  EXPECT_EQ(configRowValue(kConfigVolume), "90");
 
   // The screen mode's line changes at once.
   title = TitleState{};
@@ -104,22 +109,55 @@ TEST_F(MapScreens, SettingsRowsEditInPlace) {
   EXPECT_EQ(settings.shotChangeMethod, 0);
 }
 
-TEST_F(MapScreens, AHeldButtonIsAssignedToTheRow) {
+TEST_F(MapScreens, DecideOnAButtonRowWaitsForTheButton) {
   const int jumpRow = kConfigFirstButton + 2;
   openOnRow(jumpRow);
   input.mapping.jump = 4;
-  configFrame(0x10);  // Z, button 0
-  EXPECT_EQ(input.mapping.jump, 0);
-  EXPECT_EQ(configRowValue(jumpRow), cp932("1ボタン"));
-  configFrame(0x10 | 0x40 | 0x2000);  // buttons 0, 2 and 9: the highest wins
+  configFrame(0x10, 1);  // Z: listen
+  EXPECT_EQ(input.mapping.jump, 4) << "the deciding press is not the new button";
+  EXPECT_EQ(configRowValue(jumpRow), cp932("ボタンを押してください"));
+  configFrame(0);
+  configFrame(0x40 | 0x2000);  // buttons 2 and 9: the highest wins
   EXPECT_EQ(input.mapping.jump, 9);
-  EXPECT_EQ(configRowValue(jumpRow), cp932("10ボタン"));
+  EXPECT_EQ(configRowValue(jumpRow), "Space") << "the key, not a button number";
   EXPECT_EQ(input.mapping.decide, 0) << "only the row's own action changes";
+  // Listening, X is a button like any other, not a cancel.
+  configFrame(0);
+  configFrame(0x10, 1);
+  configFrame(0x20, 0, 1);
+  EXPECT_EQ(input.mapping.jump, 1);
+  EXPECT_EQ(title.sceneStep, 1) << "still open";
   // While the cursor slides no row acts.
   configFrame(kPadDown);
-  configFrame(0x20);
-  EXPECT_EQ(input.mapping.jump, 9);
+  configFrame(0x20, 1);
+  configFrame(0x40);
+  EXPECT_EQ(input.mapping.jump, 1);
   EXPECT_EQ(input.mapping.shot, 1);
+}
+
+TEST_F(MapScreens, CancelPutsBackWhatTheWindowChanged) {
+  settings.bgmVolume = 50;
+  settings.windowed = 1;
+  input.mapping.dash = 4;
+  openOnRow(kConfigVolume);
+  configFrame(kPadRight);
+  configFrame(0);
+  EXPECT_EQ(settings.bgmVolume, 55);
+  title.dialogChoice = kConfigScreenMode;
+  configFrame(0, 1);
+  EXPECT_EQ(settings.windowed, 0);
+  title.dialogChoice = kConfigFirstButton + 6;  // dash
+  configFrame(0, 1);
+  configFrame(0x2000);
+  EXPECT_EQ(input.mapping.dash, 9);
+  configFrame(0, 0, 1);
+  EXPECT_EQ(title.sceneStep, 2) << "cancel closes the window";
+  for (int i = 0; i < 16; ++i) configFrame(0);
+  EXPECT_EQ(titleState(), kTitleMenu);
+  EXPECT_EQ(settings.bgmVolume, 50);
+  EXPECT_EQ(settings.windowed, 1);
+  EXPECT_EQ(input.mapping.dash, 4);
+  EXPECT_FALSE(fileExists(savePath("\\save\\config.ini"))) << "nothing written";
 }
 
 TEST_F(MapScreens, UpFromTheTopSlidesToSaveAndSavingWritesEveryKeyAndCloses) {

@@ -97,4 +97,65 @@ TEST(PresentedPicture, SharpFitMixesOnlyNeighbouringSourcePixels) {
   EXPECT_LT(whole, ow * oh * 4 / 5);  // nearest pixels alone would give uneven widths, every pixel whole
 }
 
+// A remembered window lands on a display, whole: where it was when it still fits, else moved (and
+// made smaller if it must) onto the display it overlapped most.
+TEST(PlaceOnDisplays, KeepsAFittingPlaceAndBringsTheRestBack) {
+  using plat::WindowPlacement;
+  const std::vector<plat::DisplayRect> two = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+  const struct {
+    WindowPlacement in;
+    WindowPlacement want;
+    const char* why;
+  } cases[] = {
+      {{1, 100, 100, 1280, 960, 0}, {1, 100, 100, 1280, 960, 0}, "fits where it is"},
+      {{1, 2000, 50, 640, 480, 0}, {1, 2000, 50, 640, 480, 0}, "on the second display"},
+      {{1, 1000, 900, 1280, 960, 0}, {1, 640, 120, 1280, 960, 0}, "hanging off the bottom right"},
+      {{1, -5000, -5000, 800, 600, 0}, {1, 0, 0, 800, 600, 0}, "off every display"},
+      {{1, 2500, 600, 1280, 960, 0}, {1, 1920, 64, 1280, 960, 0}, "mostly on the second"},
+      {{1, 100, 100, 4000, 3000, 0}, {1, 0, 0, 1920, 1080, 0}, "larger than the display"},
+      {{1, 10, 10, 300, 200, 0}, {1, 10, 10, 640, 480, 0}, "never below the picture's size"},
+  };
+  for (const auto& c : cases) {
+    const WindowPlacement got = plat::placeOnDisplays(c.in, two);
+    EXPECT_EQ(got.known, 1) << c.why;
+    EXPECT_EQ(got.x, c.want.x) << c.why;
+    EXPECT_EQ(got.y, c.want.y) << c.why;
+    EXPECT_EQ(got.w, c.want.w) << c.why;
+    EXPECT_EQ(got.h, c.want.h) << c.why;
+  }
+  EXPECT_EQ(plat::placeOnDisplays({1, 0, 0, 640, 480, 0}, {}).known, 0) << "no display";
+  EXPECT_EQ(plat::placeOnDisplays({0, 0, 0, 640, 480, 0}, two).known, 0) << "nothing remembered";
+}
+
 }  // namespace
+
+// The window shows what presentedPicture makes, through the software renderer of SDL's invisible
+// display: at 1x and 2x our own enlargement into the window, letterboxed, and the smoothed sharp fit
+// through the renderer; a later frame with a few changed rows sends only those and still shows
+// the whole new picture.
+TEST(PresentedPicture, TheWindowShowsThePresentedPictureFrameAfterFrame) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const std::vector<uint32_t> first = noisePicture();
+  std::vector<uint32_t> second = first;  // then a few rows change
+  for (int y : {0, 100, 101, 102, 333, 479})
+    for (int x = 0; x < 640; x += 3) second[size_t(y) * 640 + x] ^= 0x00A5C3E1u;
+  struct Case {
+    int w, h, mode;
+  };
+  for (const Case c : {Case{640, 480, plat::kScaleWhole}, Case{1280, 960, plat::kScaleWhole},
+                       Case{1300, 1000, plat::kScaleWhole}, Case{1280, 960, plat::kScaleSharpFit},
+                       Case{1200, 900, plat::kScaleSharpFit}}) {
+    plat::PresentTrial* t = plat::openPresentTrial(c.w, c.h, true);
+    ASSERT_NE(t, nullptr);
+    const std::vector<uint32_t>* frames[] = {&first, &second, &second, &first};
+    for (const std::vector<uint32_t>* pic : frames) {
+      plat::presentTrial(t, pic->data(), c.mode);
+      const std::vector<uint32_t> want = plat::presentedPicture(pic->data(), c.mode, c.w, c.h);
+      std::vector<uint32_t> got = plat::presentTrialPixels(t);
+      ASSERT_EQ(got.size(), want.size());
+      for (size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i] & 0xFFFFFF, want[i] & 0xFFFFFF) << c.w << "x" << c.h << " mode " << c.mode << " pixel " << i;
+    }
+    plat::closePresentTrial(t);
+  }
+}
