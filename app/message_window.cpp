@@ -44,9 +44,12 @@ void freshSurface(plat::ImageHandle& h) {
 }  // namespace
 
 int waitForDismissal() {
+  // Esc from a scene goes to the title, which ends the wait; a message shown on the title itself
+  // (the settings window's) waits for its button like any other.
+  const bool onTitle = core.scene == TitleMenu;
   for (;;) {
     if (pollQuit() == 0 && (input.act.actDecide || input.act.actCancel)) return 1;
-    if (core.quitRequested || core.scene == TitleMenu) return 0;
+    if (core.quitRequested || (!onTitle && core.scene == TitleMenu)) return 0;
     plat::clearScreen();
     plat::drawImage(0, 0, core.screenCapture, 0);
     presentModalFrame();
@@ -107,7 +110,7 @@ void closeMessageWindow(int style) {
 }
 
 int readScriptLines(const TextBuffer& path, ScriptLine (&lines)[kScriptLinesRead]) {
-  const int fh = plat::openFile(path.c_str());
+  const int fh = plat::openFile(path.c_str(), plat::FileKind::kScript);
   if (fh == 0) return 0;
   int n = 0;
   char raw[256];

@@ -88,6 +88,8 @@ plat::SoundHandle* catalogueSound(int i) {
   return &(res.*kSounds[i].slot);
 }
 
+const char* catalogueSoundStem(int i) { return i >= 0 && i < kSoundCount ? kSounds[i].stem : ""; }
+
 void loadCatalogue() {
   Resources& r = res;
   const struct {

@@ -42,6 +42,7 @@ extern Resources res;
 // Sound effects in catalogue order (for applyVolume's scope all).
 constexpr int kSoundCount = 38;
 plat::SoundHandle* catalogueSound(int i);
+const char* catalogueSoundStem(int i);  // "se_ok", …
 
 // Loads \data\<file> cut by its grid into out (one handle when the grid's count is 0).
 void loadPicture(const PictureGrid& g, plat::ImageHandle* out);

@@ -163,7 +163,7 @@ TextBuffer dataPath(const char* relative) { return baseDir + relative; }
 
 TextBuffer savePath(const char* relative) {
   TextBuffer save = dataPath("\\save");
-  if (plat::folderWritable(save.c_str()) || (!fileExists(save) && plat::folderWritable(baseDir.c_str())))
+  if (plat::folderWritable(save.c_str()) || (!plat::regularFileExists(save.c_str()) && plat::folderWritable(baseDir.c_str())))
     return dataPath(relative);
   // A read-only pack (an installed game): the user's data folder, when CP932 can name it.
   const std::string user = plat::userDataDir();
@@ -172,11 +172,11 @@ TextBuffer savePath(const char* relative) {
   return TextBuffer(cp932.c_str()) + relative;
 }
 
+// Looked at, not opened: a pipe or device at the path counts as absent and never blocks.
 int fileExists(const TextBuffer& path) {
-  int fh = plat::openFile(path.c_str());
-  if (fh == 0) return 0;
-  plat::closeFile(fh);
-  return 1;
+  if (plat::regularFileExists(path.c_str())) return 1;
+  plat::warnIfNotRegular(path.c_str());
+  return 0;
 }
 
 bool nameStaysInside(const char* name) {

@@ -34,6 +34,8 @@ TextBuffer operator+(const TextBuffer& a, const TextBuffer& b);
 
 // Path of a file in the data directory: baseDir + a relative path beginning with '\'.
 TextBuffer dataPath(const char* relative);
+// 1 when a regular file stands at the path. It is looked at, not opened: a pipe or device there
+// counts as absent (said once) and never blocks.
 int fileExists(const TextBuffer& path);
 // Where a file the game writes lives (relative path beginning with \save\): beside the data when
 // its save folder is writable, else in the user's data folder.

@@ -217,10 +217,7 @@ Canvas homeRoom() {
   c.fillRect(60, 120, 120, 8, wood.dk);
   for (int i = 0; i < 6; ++i) c.fillRect(66 + i * 12, 92 + (i % 3) * 4, 9, 28 - (i % 3) * 4, i % 2 ? rgb(160, 60, 60) : rgb(60, 100, 160));
   c.disc(160, 110, 9, rgb(120, 200, 160));
-  // A rug.
-  for (int y = 380; y < 440; ++y)
-    for (int x = 220; x < 420; ++x) c.set(x, y, ((x / 8 + y / 8) % 2) ? rgb(170, 50, 60) : rgb(140, 36, 50));
-  c.rect(220, 380, 200, 60, rgb(230, 190, 90));
+  // No rug: the floor lies under the description box, where any shape shows as a dark patch.
   for (auto& p : c.px) if (p == kKey) p = 0x00FE00;
   return c;
 }

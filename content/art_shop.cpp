@@ -66,7 +66,7 @@ Canvas shopWindow(bool bodyCell) {
   return c;
 }
 
-// A stone-and-timber shop: shelves of bottles and crystals, a counter, hanging lamps, a rug.
+// A stone-and-timber shop: shelves of bottles and crystals, a counter, hanging lamps.
 Canvas shopRoom() {
   Canvas c(640, 480, 0);
   const Pal stone{rgb(120, 112, 132), rgb(92, 86, 106), rgb(60, 56, 74)};
@@ -147,10 +147,7 @@ Canvas shopRoom() {
   c.fillRect(400, 20, 120, 40, wood.md);
   c.rect(400, 20, 120, 40, wood.dk);
   drawCoin(c, 444, 24, 32, 0);
-  // A rug on the floor.
-  for (int y = 420; y < 470; ++y)
-    for (int x = 400; x < 600; ++x) c.set(x, y, ((x / 10 + y / 10) % 2) ? rgb(60, 80, 150) : rgb(44, 60, 120));
-  c.rect(400, 420, 200, 50, rgb(230, 190, 90));
+  // No rug: the floor lies under the description box, where any shape shows as a dark patch.
   for (auto& p : c.px)
     if (p == kKey) p = 0x00FE00;
   return c;

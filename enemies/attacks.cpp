@@ -58,6 +58,8 @@ BulletShape bulletShapeOf(int shape, int colour) {
 void enemyAttack(int slot) {
   EnemyRecord& e = pools.enemies[slot];
   if (e.burstShots[0] == 0) return;
+  // Nothing shoots at the player before it has been on screen: no volley from the unseen.
+  if (e.seen == 0) return;
   e.attackTimer += 1;
   if (e.attackTimer < e.attackWait) return;
 

@@ -85,6 +85,7 @@ void updateEnemies() {
       }
       continue;
     }
+    if (sx < plat::kScreenW && sx + e.width > 0 && sy < plat::kScreenH && sy + e.height > 0) e.seen = 1;
     int flash = 0;
     if (e.hitStun > 0 && e.armoured == 0) {
       e.hitStun -= 1;  // frozen in place while the hit lasts

@@ -183,6 +183,7 @@ void placeEnemy(int liveSlot, int templateSlot) {
   e.facing = e.x > progress.playerX ? -1 : 1;
   e.homeX = e.x + e.width / 2;
   e.homeY = e.y + e.height;
+  e.seen = 0;
   if (e.bossIndex >= 0 && e.bossIndex < 16 && progress.bossFlags[e.bossIndex] == 1) e.life = 0;
 }
 

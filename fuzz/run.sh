@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer harness for a while:   fuzz/run.sh TARGET SECONDS [libFuzzer options...]
 # TARGET: room_file room_text ini input_script command_line cp932 picture save message_script
-# move_script shop_script.
+# move_script shop_script sound_length.
 # Builds build-fuzz with clang++ (ASan + UBSan + libFuzzer), seeds the corpus from the content pack
 # (build/lumi-data, made by ./setup.sh when missing), and keeps the working corpus in
 # build-fuzz/corpus/TARGET. A crash leaves its input in build-fuzz/artifacts/TARGET/ and exits
@@ -42,6 +42,11 @@ case $target in
   picture) mkdir -p build-fuzz/seeds/picture
            find build/lumi-data/data -name '*.png' -size -12k -exec cp {} build-fuzz/seeds/picture/ \;
            seeds+=(build-fuzz/seeds/picture) ;;
+  sound_length) mkdir -p build-fuzz/seeds/sound_length
+                for f in build/lumi-data/sound/se_ok.wav build/lumi-data/sound/BGM_Main.mp3; do
+                  head -c 4096 "$f" > "build-fuzz/seeds/sound_length/$(basename "$f")"
+                done
+                seeds+=(build-fuzz/seeds/sound_length) ;;
   ini) mkdir -p build-fuzz/seeds/ini
        printf 'Config\0x\0001\0' | cat - build/lumi-data/save/config.ini > build-fuzz/seeds/ini/pack_config
        seeds+=(build-fuzz/seeds/ini) ;;

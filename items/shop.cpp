@@ -95,7 +95,7 @@ bool parseShopGood(const char* code, const char* rate, const char* flag, int32_t
 bool shopPictureName(const char* name) { return name[0] && std::strcmp(name, "-") != 0 && plainFileName(name); }
 
 int readShopScript(const TextBuffer& path, ShopScript& out) {
-  const int fh = plat::openFile(path.c_str());
+  const int fh = plat::openFile(path.c_str(), plat::FileKind::kScript);
   if (fh == 0) return 0;
   constexpr int kLines = 3 + 4 * kShopGoods;
   static char lines[kLines][256];

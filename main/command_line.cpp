@@ -48,14 +48,14 @@ std::string parseCommandLine(int argc, const char* const* argv, CommandLine& out
       out.dataDir = v;
     } else if (arg == "--frames") {
       if (!value(v)) return "--frames needs a number";
-      if (!parseNumber(v, 1, 2147483647, n)) return "--frames: '" + v + "' is not a frame count of 1 or more";
+      if (!parseNumber(v, 1, 2147483647, n)) return "--frames: '" + plat::printable(v) + "' is not a frame count of 1 or more";
       opts.frameLimit = static_cast<int>(n);
     } else if (arg == "--input") {
       if (!value(v) || v.empty()) return "--input needs a file";
       out.inputFile = v;
     } else if (arg == "--seed") {
       if (!value(v)) return "--seed needs a number";
-      if (!parseNumber(v, 0, 4294967295LL, n)) return "--seed: '" + v + "' is not a number from 0 to 4294967295";
+      if (!parseNumber(v, 0, 4294967295LL, n)) return "--seed: '" + plat::printable(v) + "' is not a number from 0 to 4294967295";
       opts.seed = static_cast<uint32_t>(n);
     } else if (arg == "--screenshot") {
       if (!value(v)) return "--screenshot needs N:FILE.png";
@@ -63,13 +63,13 @@ std::string parseCommandLine(int argc, const char* const* argv, CommandLine& out
       long long frame = 0;
       if (colon == std::string::npos || !parseNumber(v.substr(0, colon), 1, 2147483647, frame) ||
           colon + 1 >= v.size())
-        return "--screenshot: '" + v + "' is not N:FILE.png with a frame N of 1 or more";
+        return "--screenshot: '" + plat::printable(v) + "' is not N:FILE.png with a frame N of 1 or more";
       opts.shots.emplace_back(static_cast<int>(frame), v.substr(colon + 1));
     } else if (arg == "--state-out") {
       if (!value(v) || v.empty()) return "--state-out needs a file";
       out.stateOutPath = v;
     } else {
-      return "unknown option '" + arg + "' (see --help)";
+      return "unknown option '" + plat::printable(arg) + "' (see --help)";
     }
   }
   return std::string();

@@ -4,13 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "main/command_line.h"
 #include "app/resources.h"
+#include "screens/pack_check.h"
 #include "screens/startup.h"
 #include "screens/state_out.h"
 #include "platform/platform.h"
@@ -26,7 +25,7 @@ int fail(const std::string& message) {
 
 void writeOutputs() {
   if (!stateOutPath.empty() && writeStateFile(stateOutPath.c_str()) != 0)
-    std::fprintf(stderr, "lumi: cannot write %s\n", stateOutPath.c_str());
+    std::fprintf(stderr, "lumi: cannot write %s\n", plat::printable(stateOutPath).c_str());
 }
 
 void endAtFrameLimit() {
@@ -55,14 +54,11 @@ std::string defaultDataDir() {
   return candidates[1];
 }
 
-// One line when the chosen folder lacks some of the game's files: it starts anyway.
+// One line when the chosen folder lacks some of the game's files or holds pictures the game
+// cannot decode: it starts anyway.
 void warnAboutMissingFiles(const std::string& dir) {
-  const std::vector<std::string> missing = missingCatalogueFiles(dir);
-  if (missing.empty()) return;
-  std::string names;
-  for (size_t i = 0; i < missing.size() && i < 3; ++i) names += (i ? ", " : "") + missing[i];
-  std::fprintf(stderr, "lumi: warning: %s lacks %zu of the game's files (%s%s)\n", dir.c_str(), missing.size(),
-               names.c_str(), missing.size() > 3 ? ", ..." : "");
+  const std::string line = packWarning(dir, checkPack(dir));
+  if (!line.empty()) std::fprintf(stderr, "lumi: warning: %s\n", line.c_str());
 }
 
 }  // namespace
@@ -80,12 +76,7 @@ int main(int argc, char** argv) {
   stateOutPath = cl.stateOutPath;
 
   if (!inputFile.empty()) {
-    std::ifstream in(inputFile, std::ios::binary);
-    if (!in) return fail("cannot read the input script '" + inputFile + "'");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error = plat::parseInputScript(text.str(), opts.scriptedPad);
-    if (!error.empty()) return fail(inputFile + ": " + error);
+    if (std::string error = plat::loadInputScript(inputFile, opts.scriptedPad); !error.empty()) return fail(error);
     opts.scripted = true;
   }
 
@@ -93,7 +84,8 @@ int main(int argc, char** argv) {
     dataDir = defaultDataDir();
   } else {
     std::error_code ec;
-    if (!std::filesystem::is_directory(dataDir, ec)) return fail("--data: '" + dataDir + "' is not a directory");
+    if (!std::filesystem::is_directory(dataDir, ec))
+      return fail("--data: '" + plat::printable(dataDir) + "' is not a directory");
   }
 
   warnAboutMissingFiles(dataDir);

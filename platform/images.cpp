@@ -40,17 +40,10 @@ bool sizeAllowed(int64_t w, int64_t h) {
   return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide;
 }
 
-// The file is a PNG, BMP or JPEG; the size a PNG or BMP header claims is allowed (JPEG is checked
+// The bytes are a PNG, BMP or JPEG; the size a PNG or BMP header claims is allowed (JPEG is checked
 // after decoding); and no PNG chunk claims more bytes than the file holds: the decoder would read
 // and checksum a gigabyte of nothing for a 111-byte file, or loop at the end of a cut-off one.
-bool headerAllowed(const std::string& host) {
-  FILE* f = std::fopen(host.c_str(), "rb");
-  if (!f) return false;
-  std::vector<unsigned char> b;
-  unsigned char chunk[65536];
-  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0 && b.size() < (size_t(64) << 20);)
-    b.insert(b.end(), chunk, chunk + n);
-  std::fclose(f);
+bool headerAllowed(const std::vector<unsigned char>& b) {
   const size_t n = b.size();
   auto be32 = [&](size_t i) { return int64_t(b[i]) << 24 | b[i + 1] << 16 | b[i + 2] << 8 | b[i + 3]; };
   auto le32 = [&](size_t i) { return int64_t(int32_t(uint32_t(b[i]) | uint32_t(b[i + 1]) << 8 | uint32_t(b[i + 2]) << 16 | uint32_t(b[i + 3]) << 24)); };
@@ -76,15 +69,29 @@ bool headerAllowed(const std::string& host) {
   return n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
 }
 
+}  // namespace
+
+namespace {
+
 // Reads a picture file into 0xAARRGGBB pixels. Fully transparent pixels become the colour key,
-// so pictures saved with an alpha channel behave like keyed ones.
+// so pictures saved with an alpha channel behave like keyed ones. A file that cannot be used is
+// said once, in one line: the decoder's own messages are kept out of the terminal.
 bool loadPixels(const char* cp932Path, Image& out) {
   const std::string host = toHostPath(cp932Path);
-  if (!headerAllowed(host)) return false;
-  SDL_Surface* raw = IMG_Load(host.c_str());
-  if (!raw) return false;
-  if (!sizeAllowed(raw->w, raw->h)) {
-    SDL_FreeSurface(raw);
+  std::vector<unsigned char> bytes;
+  if (readHostFile(host, FileKind::kPicture, bytes) != 0) return false;
+  if (!pictureKindKnown(bytes.data(), bytes.size())) {
+    warnOnce(host, printable(host) + ": not a PNG, BMP or JPEG picture; left out");
+    return false;
+  }
+  SDL_Surface* raw = nullptr;
+  if (headerAllowed(bytes)) {
+    QuietStderr quiet;
+    raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  }
+  if (!raw || !sizeAllowed(raw->w, raw->h)) {
+    if (raw) SDL_FreeSurface(raw);
+    warnOnce(host, printable(host) + ": cannot be decoded; left out");
     return false;
   }
   const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(raw->format->format) || raw->format->palette;
@@ -126,6 +133,12 @@ void resetImages() {
 }  // namespace detail
 
 using namespace detail;
+
+bool pictureKindKnown(const unsigned char* b, size_t n) {
+  return (n >= 8 && std::memcmp(b, "\x89PNG\r\n\x1A\n", 8) == 0) || (n >= 2 && b[0] == 'B' && b[1] == 'M') ||
+         (n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF);
+}
+
 
 ImageHandle loadImage(const char* path) {
   if (!path) return -1;
@@ -225,10 +238,19 @@ void drawImageFile(int x, int y, const char* path, int trans) {
   deleteImage(h);
 }
 
+namespace {
+void appendPng(png_structp png, png_bytep data, png_size_t n) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + n);
+}
+void flushPng(png_structp) {}
+}  // namespace
+
 int savePng(const char* utf8Path, const uint32_t* px, int w, int h) {
   if (!utf8Path || !px || w <= 0 || h <= 0) return -1;
-  FILE* f = std::fopen(utf8Path, "wb");
-  if (!f) return -1;
+  // Encoded in memory first, then written like every other file the game writes: whole or not at
+  // all, and never through whatever special file stands at the path.
+  std::vector<uint8_t> bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::vector<uint8_t> row(size_t(w) * 3);
@@ -236,7 +258,7 @@ int savePng(const char* utf8Path, const uint32_t* px, int w, int h) {
   if (ok && setjmp(png_jmpbuf(png))) ok = false;
   if (ok) {
     // Fixed settings and no time chunk: the same pixels always give the same bytes.
-    png_init_io(png, f);
+    png_set_write_fn(png, &bytes, appendPng, flushPng);
     png_set_compression_level(png, 6);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
@@ -254,12 +276,8 @@ int savePng(const char* utf8Path, const uint32_t* px, int w, int h) {
     png_write_end(png, nullptr);
   }
   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-  const bool closed = std::fclose(f) == 0;
-  if (!ok || !closed) {
-    std::remove(utf8Path);
-    return -1;
-  }
-  return 0;
+  if (!ok) return -1;
+  return writeHostFileAtomic(utf8Path, bytes.data(), bytes.size());
 }
 
 }  // namespace plat

@@ -3,8 +3,8 @@
 // values are trimmed, a value in matching quotes loses them, a missing file, section or key gives
 // the default.
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 #include "platform/internal.h"
 
 namespace plat {
@@ -74,11 +74,9 @@ Line parse(const std::string& s) {
 }
 
 bool readLines(const char* path, std::vector<std::string>& lines, bool& crlf) {
-  std::ifstream f(toHostPath(path), std::ios::binary);
-  if (!f) return false;
-  std::stringstream ss;
-  ss << f.rdbuf();
-  const std::string text = ss.str();
+  std::vector<uint8_t> bytes;
+  if (readWholeFile(path, FileKind::kSettings, bytes) != 0) return false;
+  const std::string text(bytes.begin(), bytes.end());
   crlf = text.find("\r\n") != std::string::npos || text.find('\n') == std::string::npos;
   size_t start = 0;
   while (start < text.size()) {

@@ -1,5 +1,7 @@
 // Input: keyboard plus the first game controller as padBits, or the scripted pad of --input.
 #include <SDL.h>
+#include <sys/stat.h>
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -139,7 +141,9 @@ void addUserControllerMappings() {
   std::string file;
   if (config && *config) file = std::string(config) + "/lumi/gamecontrollerdb.txt";
   else if (home && *home) file = std::string(home) + "/.config/lumi/gamecontrollerdb.txt";
-  if (!file.empty()) SDL_GameControllerAddMappingsFromFile(file.c_str());
+  std::vector<uint8_t> bytes;
+  if (file.empty() || readHostFile(file, FileKind::kControllerMappings, bytes) != 0 || bytes.empty()) return;
+  SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
 }
 
 void initInput(bool live) {
@@ -222,7 +226,6 @@ uint32_t keyBits(std::string name) {
 }
 
 // A frame number: decimal digits only, at most kMaxScriptFrame.
-constexpr long kMaxScriptFrame = 10'000'000;
 bool frameNumber(const std::string& s, long& out) {
   if (s.empty() || s.size() > 9) return false;
   for (char c : s)
@@ -235,9 +238,20 @@ bool frameNumber(const std::string& s, long& out) {
 
 std::string parseInputScript(const std::string& text, std::vector<uint32_t>& out) {
   out.clear();
-  std::vector<uint32_t> pad;
+  // Each line's range is kept and the frames are filled in one pass at the end, so that many wide
+  // ranges cost no more than the frames they cover.
+  struct Range {
+    long first, last;
+    uint32_t bits;
+  };
+  std::vector<Range> ranges;
+  long frames = 0;
   size_t pos = 0;
-  for (int lineNo = 1; pos <= text.size(); ++lineNo) {
+  for (int64_t lineNo = 1; pos <= text.size(); ++lineNo) {
+    auto fail = [lineNo](const std::string& why) {
+      return "input script line " + std::to_string(lineNo) + ": " + why;
+    };
+    if (lineNo > kMaxScriptLines) return fail("more than " + std::to_string(kMaxScriptLines) + " lines");
     size_t nl = text.find('\n', pos);
     std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
     pos = nl == std::string::npos ? text.size() + 1 : nl + 1;
@@ -253,16 +267,13 @@ std::string parseInputScript(const std::string& text, std::vector<uint32_t>& out
       i = j;
     }
     if (words.empty()) continue;
-    auto fail = [lineNo](const std::string& why) {
-      return "input script line " + std::to_string(lineNo) + ": " + why;
-    };
     if (words.size() != 2) return fail("expected FIRST[-LAST] KEY[+KEY...]");
     const std::string& range = words[0];
     const size_t dash = range.find('-');
     long first = 0, last = 0;
     if (!frameNumber(range.substr(0, dash), first) ||
         (dash != std::string::npos && !frameNumber(range.substr(dash + 1), last)))
-      return fail("bad frame range '" + range + "'");
+      return fail("bad frame range '" + printable(range, 40) + "'");
     if (dash == std::string::npos) last = first;
     if (last < first) return fail("frame range '" + range + "' ends before it starts");
     uint32_t bits = 0;
@@ -272,15 +283,52 @@ std::string parseInputScript(const std::string& text, std::vector<uint32_t>& out
       size_t plus = keys.find('+', k);
       std::string name = keys.substr(k, plus == std::string::npos ? std::string::npos : plus - k);
       const uint32_t b = keyBits(name);
-      if (!b) return fail("unknown key '" + name + "'");
+      if (!b) return fail("unknown key '" + printable(name, 40) + "'");
       bits |= b;
       k = plus == std::string::npos ? keys.size() + 1 : plus + 1;
     }
-    if (pad.size() < size_t(last) + 1) pad.resize(size_t(last) + 1, 0);
-    for (long f = first; f <= last; ++f) pad[size_t(f)] |= bits;
+    ranges.push_back(Range{first, last, bits});
+    frames = std::max(frames, last + 1);
+  }
+  // Per key bit, how many ranges start and end at each frame.
+  std::vector<std::pair<long, int>> edges;  // (frame, +1 start / -1 past the end) per bit below
+  std::vector<uint32_t> pad(size_t(frames), 0);
+  for (int bit = 0; bit < 32; ++bit) {
+    edges.clear();
+    for (const Range& r : ranges)
+      if (r.bits & (1u << bit)) {
+        edges.emplace_back(r.first, 1);
+        edges.emplace_back(r.last + 1, -1);
+      }
+    if (edges.empty()) continue;
+    std::sort(edges.begin(), edges.end());
+    int open = 0;
+    long at = 0;
+    for (const auto& [frame, step] : edges) {
+      if (open > 0)
+        for (long f = at; f < frame; ++f) pad[size_t(f)] |= 1u << bit;
+      open += step;
+      at = frame;
+    }
   }
   out.swap(pad);
   return std::string();
+}
+
+std::string loadInputScript(const std::string& utf8Path, std::vector<uint32_t>& out) {
+  std::vector<uint8_t> bytes;
+  struct stat sb;
+  // Said here in the one line of a bad argument, before the reader would warn about it.
+  const std::string limit = std::to_string(fileLimit(FileKind::kInputScript));
+  if (stat(utf8Path.c_str(), &sb) == 0 && !S_ISREG(sb.st_mode))
+    return "the input script '" + printable(utf8Path) + "' is not a regular file";
+  if (stat(utf8Path.c_str(), &sb) == 0 && sb.st_size > fileLimit(FileKind::kInputScript))
+    return "the input script '" + printable(utf8Path) + "' is larger than " + limit + " bytes";
+  const int got = readHostFile(utf8Path, FileKind::kInputScript, bytes);
+  if (got == -1) return "cannot read the input script '" + printable(utf8Path) + "'";
+  if (got != 0) return "the input script '" + printable(utf8Path) + "' is larger than " + limit + " bytes";
+  const std::string error = parseInputScript(std::string(bytes.begin(), bytes.end()), out);
+  return error.empty() ? error : printable(utf8Path) + ": " + error;
 }
 
 }  // namespace plat

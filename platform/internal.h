@@ -53,6 +53,23 @@ bool windowOpen();
 using FileFaultHook = int (*)(const char* step);
 void setFileFaultHook(FileFaultHook hook);
 
+// Decoding libraries write their own complaints to stderr, many lines for one bad file; while one
+// of these lives they go nowhere, and the game says what failed in one line of its own.
+struct QuietStderr {
+  int saved = -1;
+  QuietStderr();
+  ~QuietStderr();
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+};
+
+// Lengths of sound files from their headers, in milliseconds; 0 when the bytes are not one.
+int wavLengthMs(const uint8_t* bytes, size_t size);
+int mp3LengthMs(const uint8_t* bytes, size_t size);
+// Whether the bytes begin like an MP3 stream (a tag, or two frame headers in a row), a RIFF WAVE
+// file or an Ogg stream: anything else is not given to the mixer.
+bool looksLikeSound(const uint8_t* bytes, size_t size);
+
 // Per-subsystem start and stop.
 int initText();
 void endText();

@@ -4,7 +4,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/file_limits.h"
 
 namespace plat {
 
@@ -27,6 +30,8 @@ void setRunOptions(const RunOptions& o);
 const RunOptions& runOptions();
 // Parses an input script. Returns "" on success, else a one-line error naming the line.
 std::string parseInputScript(const std::string& text, std::vector<uint32_t>& out);
+// Reads and parses --input FILE (a regular file within its limit); "" or the one-line error.
+std::string loadInputScript(const std::string& utf8Path, std::vector<uint32_t>& out);
 
 // ---- Window and mode set-up ----
 int initLibrary();   // 0 ok, -1 failure (e.g. no display without --headless)
@@ -86,7 +91,10 @@ uint32_t* imagePixels(ImageHandle h, int* w, int* h2, int* pitch);
 // still show the earlier frame where nothing has been drawn since.
 uint32_t* backBuffer();
 ImageHandle createImageFromPixels(const uint32_t* px, int w, int h);
-int savePng(const char* utf8Path, const uint32_t* px, int w, int h);  // 0 ok
+// Written by writeHostFileAtomic: a special file at the path is refused and left as it is. 0 ok.
+int savePng(const char* utf8Path, const uint32_t* px, int w, int h);
+// Whether the bytes begin like a PNG, BMP or JPEG file, the kinds a picture may be.
+bool pictureKindKnown(const unsigned char* bytes, size_t size);
 
 // ---- Text (IPAGothic, edged, size 18 unless set) ----
 void setFontType(int edged);
@@ -133,16 +141,38 @@ int random(int n);     // 0..n inclusive, seeded
 void seedRandom(uint32_t seed);
 
 // ---- Files (paths: '\'-separated CP932, made UTF-8 with '/' here) ----
+// Every reader takes a file only when it is a regular file (a pipe, device, socket or folder is
+// refused without blocking) of at most its kind's limit (file_limits.h). A refusal is said once per
+// file on stderr; a missing file is not said at all.
 std::string toHostPath(const char* cp932Path);
-int openFile(const char* path);  // handle > 0, or 0 on failure (directories fail)
+int openFile(const char* path, FileKind kind);  // handle > 0, or 0 (missing or refused)
 int readBytes(void* buf, int size, int fh);  // bytes read
 // One line without CR/LF; returns its length, or -1 at end of file. A longer line keeps its first
 // size-1 bytes and the rest of it is skipped.
 int readTextLine(char* buf, int size, int fh);
 int atFileEnd(int fh);
 void closeFile(int fh);
-// Writes a whole file atomically (temporary file in the same folder, flushed, renamed over).
+// A whole file: 0 read; -1 missing; -2 refused (said once). The second takes a UTF-8 host path.
+int readWholeFile(const char* path, FileKind kind, std::vector<uint8_t>& out);
+int readHostFile(const std::string& utf8Path, FileKind kind, std::vector<uint8_t>& out);
+// 1 when a regular file stands at the path (looked at, not opened).
+int regularFileExists(const char* path);
+// Says once that something other than a regular file stands where a file is looked for.
+void warnIfNotRegular(const char* path);
+// Writes a whole file atomically (temporary file PATH.XXXXXX in the same folder, flushed, renamed
+// over). A target that exists and is not a regular file (a symlink, pipe, device or folder) is
+// refused with a line on stderr and left as it is. 0 written, -1 not.
 int writeFileAtomic(const char* path, const void* data, size_t size);
+int writeHostFileAtomic(const std::string& utf8Path, const void* data, size_t size);
+// Removes the temporary files an interrupted writeFileAtomic of this path left beside it (regular
+// files named PATH.XXXXXX, six letters or digits). Returns how many went.
+int removeStaleTemps(const char* path);
+// Text from outside (an argument, a file name) as a message may show it: control and non-ASCII
+// bytes as \xNN, cut to maxChars with "..." after.
+std::string printable(std::string_view text, size_t maxChars = 200);
+// "lumi: warning: LINE" on stderr, only the first time for this key (an empty line only marks the
+// key as said).
+void warnOnce(const std::string& key, const std::string& line);
 // Creates one folder; 0 when it exists afterwards, -1 otherwise.
 int makeDirectory(const char* path);
 

@@ -4,8 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstdio>
@@ -55,60 +54,86 @@ Sound* soundOf(SoundHandle h) {
 
 uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 
-// Length of a RIFF WAVE file from its format and data chunks; 0 when it is not one.
-int wavLengthMs(const std::vector<uint8_t>& b) {
-  if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
-      std::string(b.begin() + 8, b.begin() + 12) != "WAVE")
-    return 0;
+// One MPEG audio layer III frame header at p: its length in bytes and samples, or false.
+bool mp3Frame(const uint8_t* b, size_t size, size_t p, size_t& len, int& samples, int& freq) {
+  if (p + 4 > size) return false;
+  static const int rates1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+  static const int rates2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+  static const int freqs[3] = {44100, 48000, 32000};
+  const uint32_t h = uint32_t(b[p]) << 24 | b[p + 1] << 16 | b[p + 2] << 8 | b[p + 3];
+  const int version = (h >> 19) & 3, layer = (h >> 17) & 3, rateIdx = (h >> 12) & 15, freqIdx = (h >> 10) & 3;
+  if ((h & 0xFFE00000u) != 0xFFE00000u || version == 1 || layer != 1 || rateIdx == 0 || rateIdx == 15 ||
+      freqIdx == 3)
+    return false;
+  const bool mpeg1 = version == 3;
+  freq = freqs[freqIdx] >> (mpeg1 ? 0 : (version == 2 ? 1 : 2));
+  const int kbps = mpeg1 ? rates1[rateIdx] : rates2[rateIdx];
+  samples = mpeg1 ? 1152 : 576;
+  len = std::max<size_t>(size_t(samples / 8 * kbps * 1000 / freq + ((h >> 9) & 1)), 4);
+  return true;
+}
+
+size_t id3Skip(const uint8_t* b, size_t size) {
+  if (size >= 10 && b[0] == 'I' && b[1] == 'D' && b[2] == '3')
+    return 10 + (size_t(b[6] & 0x7F) << 21 | size_t(b[7] & 0x7F) << 14 | size_t(b[8] & 0x7F) << 7 | (b[9] & 0x7F));
+  return 0;
+}
+
+}  // namespace
+
+// Length of a RIFF WAVE file from its format and data chunks; 0 when it is not one. Every field
+// is read only where the bytes hold it: a chunk cut short counts as missing.
+int wavLengthMs(const uint8_t* b, size_t n) {
+  if (!b || n < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) return 0;
   uint32_t byteRate = 0, dataSize = 0;
   size_t p = 12;
-  while (p + 8 <= b.size()) {
-    const std::string id(b.begin() + long(p), b.begin() + long(p) + 4);
-    const uint32_t size = le32(&b[p + 4]);
-    if (id == "fmt " && p + 16 <= b.size()) byteRate = le32(&b[p + 16]);
-    if (id == "data") {
-      dataSize = uint32_t(std::min<uint64_t>(size, b.size() - (p + 8)));
+  while (n - p >= 8) {
+    const uint32_t size = le32(b + p + 4);
+    const size_t body = p + 8, have = n - body;
+    // The byte rate sits 8 bytes into the format chunk's body.
+    if (std::memcmp(b + p, "fmt ", 4) == 0 && size >= 12 && have >= 12) byteRate = le32(b + body + 8);
+    if (std::memcmp(b + p, "data", 4) == 0) {
+      dataSize = uint32_t(std::min<uint64_t>(size, have));
       break;
     }
-    p += 8 + uint64_t(size) + (size & 1);
+    const uint64_t step = 8 + uint64_t(size) + (size & 1);
+    if (step > n - p) break;
+    p += size_t(step);
   }
   return byteRate ? int(uint64_t(dataSize) * 1000 / byteRate) : 0;
 }
 
 // Length of an MPEG audio layer III stream by walking its frame headers.
-int mp3LengthMs(const std::vector<uint8_t>& b) {
-  size_t p = 0;
-  if (b.size() >= 10 && b[0] == 'I' && b[1] == 'D' && b[2] == '3')
-    p = 10 + (size_t(b[6] & 0x7F) << 21 | size_t(b[7] & 0x7F) << 14 | size_t(b[8] & 0x7F) << 7 | (b[9] & 0x7F));
-  static const int rates1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
-  static const int rates2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
-  static const int freqs[3] = {44100, 48000, 32000};
+int mp3LengthMs(const uint8_t* b, size_t n) {
+  if (!b) return 0;
+  size_t p = id3Skip(b, n);
   uint64_t samplesByRate = 0;  // sum of samples / rate, in microseconds
-  while (p + 4 <= b.size()) {
-    const uint32_t h = uint32_t(b[p]) << 24 | b[p + 1] << 16 | b[p + 2] << 8 | b[p + 3];
-    const int version = (h >> 19) & 3, layer = (h >> 17) & 3, rateIdx = (h >> 12) & 15, freqIdx = (h >> 10) & 3;
-    if ((h & 0xFFE00000u) != 0xFFE00000u || version == 1 || layer != 1 || rateIdx == 0 || rateIdx == 15 ||
-        freqIdx == 3) {
+  size_t len = 0;
+  int samples = 0, freq = 0;
+  while (p < n && n - p >= 4) {
+    if (!mp3Frame(b, n, p, len, samples, freq)) {
       ++p;
       continue;
     }
-    const bool mpeg1 = version == 3;
-    const int freq = freqs[freqIdx] >> (mpeg1 ? 0 : (version == 2 ? 1 : 2));
-    const int kbps = mpeg1 ? rates1[rateIdx] : rates2[rateIdx];
-    const int samples = mpeg1 ? 1152 : 576;
-    const size_t len = size_t(samples / 8 * kbps * 1000 / freq + ((h >> 9) & 1));
     samplesByRate += uint64_t(samples) * 1000000 / freq;
-    p += std::max<size_t>(len, 4);
+    if (len > n - p) break;
+    p += len;
   }
   return int(samplesByRate / 1000);
 }
 
-bool readAll(const std::string& host, std::vector<uint8_t>& out) {
-  std::ifstream f(host, std::ios::binary);
-  if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return true;
+bool looksLikeSound(const uint8_t* b, size_t n) {
+  if (!b) return false;
+  if (n >= 12 && std::memcmp(b, "RIFF", 4) == 0 && std::memcmp(b + 8, "WAVE", 4) == 0) return true;
+  if (n >= 4 && std::memcmp(b, "OggS", 4) == 0) return true;
+  if (n >= 10 && std::memcmp(b, "ID3", 3) == 0) return true;
+  size_t len = 0, len2 = 0;
+  int samples = 0, freq = 0;
+  return mp3Frame(b, n, 0, len, samples, freq) && len <= n &&
+         (len == n || mp3Frame(b, n, len, len2, samples, freq));
 }
+
+namespace {
 
 int takeChannels(int n) {
   // n consecutive free mixer channels, growing the mixer's channel count when needed.
@@ -152,27 +177,23 @@ void release(Sound& s) {
 
 }  // namespace
 
-namespace {
+QuietStderr::QuietStderr() {
+  std::fflush(stderr);
+  saved = dup(2);
+  const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && devNull >= 0) dup2(devNull, 2);
+  if (devNull >= 0) close(devNull);
+}
 
-// The sound libraries below SDL print their own complaints when no device answers; while the
-// device is opened they go nowhere, and the game says it in one line of its own.
-struct QuietStderr {
-  int saved = -1;
-  QuietStderr() {
-    std::fflush(stderr);
-    saved = dup(2);
-    const int devNull = open("/dev/null", O_WRONLY);
-    if (saved >= 0 && devNull >= 0) dup2(devNull, 2);
-    if (devNull >= 0) close(devNull);
+QuietStderr::~QuietStderr() {
+  std::fflush(stderr);
+  if (saved >= 0) {
+    dup2(saved, 2);
+    close(saved);
   }
-  ~QuietStderr() {
-    std::fflush(stderr);
-    if (saved >= 0) {
-      dup2(saved, 2);
-      close(saved);
-    }
-  }
-};
+}
+
+namespace {
 
 bool openDevice() {
   QuietStderr quiet;
@@ -221,22 +242,36 @@ SoundHandle loadSound(const char* path, int plays) {
   if (!path) return -1;
   const std::string host = toHostPath(path);
   std::vector<uint8_t> bytes;
-  if (!readAll(host, bytes)) return -1;
+  const bool streamed = gSound.loadMode >= 2;
+  if (readHostFile(host, streamed ? FileKind::kMusic : FileKind::kSoundEffect, bytes) != 0) return -1;
+  // A file that is no sound at all (a misnamed picture, text) never reaches the decoders, which
+  // would fill the terminal with their complaints while they look for frames in it.
+  if (!looksLikeSound(bytes.data(), bytes.size())) {
+    warnOnce(host, printable(host) + ": not a WAV, MP3 or Ogg sound; left out");
+    return -1;
+  }
   Sound s;
-  s.streamed = gSound.loadMode >= 2;
+  s.streamed = streamed;
   s.plays = std::clamp(plays, 1, kMaxPlays);
-  s.lengthMs = s.streamed ? mp3LengthMs(bytes) : wavLengthMs(bytes);
-  if (s.lengthMs == 0) s.lengthMs = s.streamed ? wavLengthMs(bytes) : mp3LengthMs(bytes);
+  s.lengthMs = s.streamed ? mp3LengthMs(bytes.data(), bytes.size()) : wavLengthMs(bytes.data(), bytes.size());
+  if (s.lengthMs == 0)
+    s.lengthMs = s.streamed ? wavLengthMs(bytes.data(), bytes.size()) : mp3LengthMs(bytes.data(), bytes.size());
   if (gSound.device) {
+    QuietStderr quiet;
     if (s.streamed) {
       s.music = Mix_LoadMUS(host.c_str());
-      if (!s.music) return -1;
     } else {
-      s.chunk = Mix_LoadWAV(host.c_str());
-      if (!s.chunk) return -1;
-      s.channel[0] = takeChannels(s.plays);
-      for (int i = 1; i < s.plays; ++i) s.channel[i] = s.channel[0] + i;
+      // From the bytes already read and checked: the file is not opened a second time.
+      s.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+      if (s.chunk) {
+        s.channel[0] = takeChannels(s.plays);
+        for (int i = 1; i < s.plays; ++i) s.channel[i] = s.channel[0] + i;
+      }
     }
+  }
+  if (gSound.device && !s.music && !s.chunk) {
+    warnOnce(host, printable(host) + ": cannot be decoded; left out");
+    return -1;
   }
   s.used = true;
   for (size_t i = 1; i < gSound.sounds.size(); ++i)

@@ -167,15 +167,16 @@ struct WindowState {
   // A short line over the window (not part of the game's picture), shown until noticeUntil.
   std::string notice;  // CP932
   uint32_t noticeUntil = 0;
-  // Known only from the window manager's events: a window that never hears one counts as active.
-  bool focused = true, minimised = false;
+  // Known only from the window manager's events. A window that never had the focus (a window
+  // manager that gives none) counts as active, so the game cannot wait for a focus never given.
+  bool focused = true, everFocused = false, minimised = false;
   std::vector<std::pair<int, int>> posted;  // headless: (pumps to go, event)
 };
 WindowState gWin;
 
 void applyWindowEvent(int event) {
   if (event == kWindowFocusLost) gWin.focused = false;
-  if (event == kWindowFocusGained) gWin.focused = true;
+  if (event == kWindowFocusGained) gWin.focused = gWin.everFocused = true;
   if (event == kWindowMinimised) gWin.minimised = true;
   if (event == kWindowRestored) gWin.minimised = false;
 }
@@ -348,7 +349,7 @@ void closeWindow() {
 void writeDueScreenshots() {
   for (const auto& [frame, file] : gWin.options.shots)
     if (frame == gWin.presented && savePng(file.c_str(), backBuffer(), kScreenW, kScreenH) != 0)
-      std::fprintf(stderr, "lumi: cannot write screenshot %s\n", file.c_str());
+      std::fprintf(stderr, "lumi: cannot write screenshot %s\n", printable(file).c_str());
 }
 
 // Where F12 puts its pictures: the user's pictures folder, else the game's folder in the user's
@@ -510,6 +511,7 @@ int initLibrary() {
   gWin.closed = false;
   gWin.presented = 0;
   gWin.focused = true;
+  gWin.everFocused = false;
   gWin.minimised = false;
   gWin.posted.clear();
   resetDraw();
@@ -609,7 +611,7 @@ void setWindowTitle(const char* cp932) {
 
 void setUseHardware3D(int use) { gWin.hardware3D = use != 0; }
 
-int windowInactive() { return gWin.up && (!gWin.focused || gWin.minimised) ? 1 : 0; }
+int windowInactive() { return gWin.up && ((gWin.everFocused && !gWin.focused) || gWin.minimised) ? 1 : 0; }
 
 void postWindowEvent(int event, int afterPumps) { gWin.posted.emplace_back(afterPumps, event); }
 

@@ -1,6 +1,8 @@
 // A new run: every record of the game back to its new-game value.
 #include "player/new_run.h"
 
+#include "player/player_update.h"
+
 #include "app/input.h"
 #include "platform/platform.h"
 #include "player/damage.h"
@@ -19,4 +21,5 @@ void startNewGame() {
   resetGameOver();
   hud = HudState{};  // no enemy life bar left over from the last run
   resetInputLatches();
+  safeGround = SafeGround{};
 }

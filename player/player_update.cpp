@@ -13,9 +13,55 @@
 #include "state/progress.h"
 #include "player/progression.h"
 #include "world/area.h"
+#include "world/tile_grid.h"
+#include "state/rule_names.h"
 #include "state/world_state.h"
 
 using namespace move_rules;
+
+SafeGround safeGround;
+
+namespace {
+
+// Firm ground: standing (not riding a platform, which moves away) with both feet on solid or
+// one-way tiles that neither hurt nor crumble.
+bool onFirmGround() {
+  const PlayerState& p = player;
+  if (p.airborne || p.ridingObject != -1) return false;
+  const int x = progress.playerX, feet = progress.playerY + kFeetY;
+  for (int footX : {x + kFootLeftX, x + kFootRightX}) {
+    const int kind = tileKindAt(footX, feet);
+    if (kind < kTileOneWay || kind == kTileSpikes || kind == kTileCrumbling) return false;
+  }
+  return progress.playerX >= 0 && progress.playerX <= kLeaveRightX && progress.playerY >= 0 &&
+         progress.playerY <= kLeaveBottomY;
+}
+
+void rememberSafeGround() {
+  if (safeGround.mapId != world.mapId) safeGround = SafeGround{progress.playerX, progress.playerY, world.mapId};
+  else if (onFirmGround()) safeGround = SafeGround{progress.playerX, progress.playerY, world.mapId};
+}
+
+// Fallen out through the bottom with no room below: hurt, and back to the last firm ground.
+void fallIntoPit() {
+  GameProgress& g = progress;
+  PlayerState& p = player;
+  g.playerX = safeGround.x;
+  g.playerY = safeGround.y;
+  p.playerXf = g.playerX;
+  p.playerYf = g.playerY;
+  p.velX = 0.0;
+  p.velY = 0.0;
+  p.airborne = 1;  // lands on the next frame where the ground is
+  p.airJumpSpent = p.airDashSpent = 1;
+  p.dashState = 0;
+  p.airDashTimer = 0;
+  p.swordPhase = 0;
+  p.ridingObject = -1;
+  terrainHurt(kPitDamage);
+}
+
+}  // namespace
 
 void updatePlayer() {
   PlayerState& p = player;
@@ -91,6 +137,10 @@ void updatePlayer() {
     startGameOver();
     return;
   }
-  if (g.playerX < kLeaveLeftX || g.playerX > kLeaveRightX || g.playerY < kLeaveTopY || g.playerY > kLeaveBottomY)
+  if (g.playerX < kLeaveLeftX || g.playerX > kLeaveRightX || g.playerY < kLeaveTopY || g.playerY > kLeaveBottomY) {
     changeMap(0);
+    // Still below the bottom edge: no room lies there.
+    if (g.playerY > kLeaveBottomY) fallIntoPit();
+  }
+  rememberSafeGround();
 }

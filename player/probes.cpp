@@ -13,9 +13,19 @@
 #include "world/tile_grid.h"
 #include "world/tile_indices.h"
 
-namespace {
-
 using namespace move_rules;
+
+void terrainHurt(int damage) {
+  PlayerState& p = player;
+  progress.life -= damage;
+  if (progress.life < 0) progress.life = 0;
+  p.lifeTrailDelay = kTerrainHurtTrailDelay;
+  p.invincibleTimer = kTerrainHurtInvincibleFrames;
+  playSe(res.se_hit01);
+  spawnEffect(8, progress.playerX, progress.playerY + 32, 16);
+}
+
+namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -50,15 +60,7 @@ void LiveRoom::crumble(int x, int y) {
 
 bool LiveRoom::hurtable() { return player.invincibleTimer < 1; }
 
-void LiveRoom::spikes() {
-  PlayerState& p = player;
-  progress.life -= 16;
-  if (progress.life < 0) progress.life = 0;
-  p.lifeTrailDelay = 40;
-  p.invincibleTimer = 48;
-  playSe(res.se_hit01);
-  spawnEffect(8, progress.playerX, progress.playerY + 32, 16);
-}
+void LiveRoom::spikes() { terrainHurt(kSpikeDamage); }
 
 void LiveRoom::jumped(const MoveBody& b, bool airJump) {
   playSe(res.se_jump01);

@@ -58,7 +58,12 @@ struct Reader {
     return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
   }
   void value(int32_t& v) { v = i32(); check = wrapAdd(check, v); }
-  void flag(int32_t& v) { v = i32(); check = wrapAdd(check, flagCount(v)); }
+  // The game only ever writes 0 or 1 here; anything else is damage the check cannot see.
+  void flag(int32_t& v) {
+    v = i32();
+    if (v != 0 && v != 1) ok = false;
+    check = wrapAdd(check, flagCount(v));
+  }
 };
 
 // The fields from progressFlags to itemFlags (everything before the name).
@@ -124,14 +129,15 @@ int decodeProgress(const unsigned char* data, size_t size) {
   walkRecord(r, g);
   int32_t n = 0;
   r.value(n);
-  // A name too long for its buffer, or one that is not a room name, marks the file as damaged.
+  // A name too long for its buffer, or one that is not a room of the world, marks the file as
+  // damaged.
   bool ok = r.ok && n >= 0 && size_t(n) <= kMaxNameBytes;
   if (ok) {
     char name[kMaxNameBytes + 1] = {};
     ok = r.take(name, size_t(n) + 1);
     name[kMaxNameBytes] = 0;
     g.currentMapName.assign(name);
-    ok = ok && validRoomName(name);
+    ok = ok && roomOfTheWorld(name);
   }
   if (ok) {
     r.value(g.playerX);
@@ -141,7 +147,8 @@ int decodeProgress(const unsigned char* data, size_t size) {
     r.check = wrapAdd(r.check, magicContribution(g.magic));
     g.playTimeMs = uint32_t(r.i32());
     const int32_t stored = r.i32();
-    ok = r.ok && stored == r.check;
+    // Every save has exactly the length its name gives it.
+    ok = r.ok && r.left == 0 && stored == r.check;
   }
   if (!ok) {
     startNewGame();
@@ -169,13 +176,14 @@ int saveGame(int32_t slot) {
 int loadGame(int32_t slot) {
   if (slot < kFirstSaveSlot || slot > kLastSaveSlot) return 0;
   const TextBuffer path = saveSlotPath(slot);
-  const int fh = plat::openFile(path.c_str());
-  if (fh == 0) return 0;
-  // Never more than the longest file the layout allows, plus one byte to see that it is longer.
-  std::vector<unsigned char> bytes(kFixedBytes + kMaxNameBytes + 1);
-  size_t got = 0;
-  for (int n; got < bytes.size() && (n = plat::readBytes(bytes.data() + got, int(bytes.size() - got), fh)) > 0;)
-    got += size_t(n);
-  plat::closeFile(fh);
-  return decodeProgress(bytes.data(), got);
+  // Never more than the longest file the layout allows.
+  std::vector<unsigned char> bytes;
+  const int got = plat::readWholeFile(path.c_str(), plat::FileKind::kSave, bytes);
+  if (got == -1) return 0;
+  if (got != 0) {
+    // Longer than any save, or not a file at all: damaged.
+    startNewGame();
+    return 0;
+  }
+  return decodeProgress(bytes.data(), bytes.size());
 }

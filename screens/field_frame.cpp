@@ -28,6 +28,7 @@
 #include "state/world_state.h"
 #include "world/area_events.h"
 #include "world/area_messages.h"
+#include "world/boss_arenas.h"
 #include "world/field_view.h"
 #include "world/switches.h"
 #include "world/tile_grid.h"
@@ -36,6 +37,10 @@ namespace {
 
 const char kDoorLocked[] =  // "扉には鍵がかかっています。"
     "\x94\xE0\x82\xC9\x82\xCD\x8C\xAE\x82\xAA\x82\xA9\x82\xA9\x82\xC1\x82\xC4\x82\xA2\x82\xDC\x82\xB7\x81\x42";
+
+const char kRoomUnreadable[] =  // "部屋のデータが読めないため、自宅に戻りました。"
+    "\x95\x94\x89\xAE\x82\xCC\x83\x66\x81\x5B\x83\x5E\x82\xAA\x93\xC7\x82\xDF\x82\xC8\x82\xA2\x82\xBD"
+    "\x82\xDF\x81\x41\x8E\xA9\x91\xEE\x82\xC9\x96\xDF\x82\xE8\x82\xDC\x82\xB5\x82\xBD\x81\x42";
 
 void dispatchFieldEvent() {
   switch (player.fieldAction) {
@@ -61,6 +66,10 @@ void dispatchFieldEvent() {
         showMessage(kMessageNotice, 0, kDoorLocked);
         player.fieldAction = kActionNone;
       }
+      break;
+    case kActionRoomNotice:
+      player.fieldAction = kActionNone;
+      showMessage(kMessageNotice, 0, kRoomUnreadable);
       break;
     default: break;
   }
@@ -107,6 +116,7 @@ void finishBossDefeat() {
 void fieldFrame() {
   hud.hudInMenu = 0;
   updatePlayer();
+  shutArenaGate();
   placeCamera();
   updateTimedTiles();  // before the background, which leaves out what the tiles will cover
   drawBackground();

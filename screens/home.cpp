@@ -1,6 +1,8 @@
 // The home: entering heals, the menu saves, visits the tutorial, returns to the title or leaves.
 #include "screens/home.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/core.h"
@@ -75,9 +77,34 @@ void enterTutorial() {
 
 }  // namespace
 
+// The folder a save went to when it is not the game's own (a read-only pack): in the notice, so that
+// the player knows where it is. The home folder shows as ~, and a long path keeps its end.
+std::string savedWhere() {
+  const TextBuffer save = savePath("\\save");
+  if (save == dataPath("\\save").c_str()) return std::string();
+  std::string folder = plat::toHostPath(save.c_str());
+  const char* home = std::getenv("HOME");
+  if (home && *home && folder.rfind(std::string(home) + "/", 0) == 0) folder = "~" + folder.substr(std::strlen(home));
+  constexpr int kRoom = 440;  // the notice window's width, less its margins
+  std::string shown = folder;
+  while (plat::textWidth(cp932((std::string(kSaved) + "（" + shown + "）").c_str()).c_str()) > kRoom &&
+         shown.size() > 8) {
+    // Whole characters off the front, then "..." for them.
+    size_t cut = shown.rfind("...", 0) == 0 ? 4 : 1;
+    while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) ++cut;
+    shown = "..." + shown.substr(cut);
+  }
+  return cp932(shown.c_str());
+}
+
 void saveWithNotice() {
   const int ok = saveGame(core.currentSaveSlot);
-  showMessage(kMessageNotice, 0, cp932(ok ? kSaved : kSaveFailed).c_str());
+  std::string text = cp932(ok ? kSaved : kSaveFailed);
+  if (ok) {
+    const std::string where = savedWhere();
+    if (!where.empty()) text += cp932("（") + where + cp932("）");
+  }
+  showMessage(kMessageNotice, 0, text.c_str());
 }
 
 void enterHome() {

@@ -13,6 +13,7 @@
 #include "player/developer_start.h"
 #include "player/progression.h"
 #include "player/sword.h"
+#include "save/save_file.h"
 #include "screens/field_frame.h"
 #include "screens/new_game.h"
 #include "screens/title.h"
@@ -52,6 +53,19 @@ void installGameServices() {
   setDefeatDropHook(dropPickup);
 }
 
+// A write killed half way leaves its temporary file beside the file it was to replace; those of the
+// files this game writes (saves and settings, in the data folder and in the user's) go at start.
+void removeInterruptedWrites() {
+  const char* const ours[] = {"\\save\\config.ini", "\\save\\window.ini"};
+  for (const TextBuffer& folder : {dataPath(""), savePath("")}) {
+    for (const char* rel : ours) plat::removeStaleTemps((folder + rel).c_str());
+    for (int32_t slot = kFirstSaveSlot; slot <= kLastSaveSlot; ++slot) {
+      const std::string rel = "\\save\\SaveData0" + std::to_string(slot) + ".sav";
+      plat::removeStaleTemps((folder + rel.c_str()).c_str());
+    }
+  }
+}
+
 int startUp() {
   installGameServices();
   // The program directory: every path is baseDir + a relative path.
@@ -61,6 +75,7 @@ int startUp() {
   const bool entered = plat::cp932ToUtf8(cp932Dir) != dir && plat::changeDirectory(dir) == 0;
   baseDir.assign(entered ? "." : cp932Dir.c_str());
 
+  removeInterruptedWrites();
   resetSettings();
   readConfig();
   readWindowSettings();

@@ -142,7 +142,6 @@ void writePlayer(Json& j) {
       j.num("shotChangeLatch", input.shotChangeLatch);
       j.num("swordLatch", input.swordLatch);
       j.num("dashLatch", input.dashLatch);
-      j.num("upLatch", input.upLatch);
     }
   });
   j.close('}');
@@ -232,10 +231,7 @@ std::string stateJson() {
 }
 
 int writeStateFile(const char* utf8Path) {
-  std::string text = stateJson();
-  std::FILE* f = std::fopen(utf8Path, "wb");
-  if (!f) return -1;
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 0 : -1;
+  if (!utf8Path) return -1;
+  const std::string text = stateJson();
+  return plat::writeHostFileAtomic(utf8Path, text.data(), text.size());
 }

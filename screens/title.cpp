@@ -17,6 +17,7 @@
 #include "state/progress.h"
 #include "state/rule_names.h"
 #include "world/area.h"
+#include "world/area_events.h"
 
 TitleState title;
 
@@ -262,7 +263,14 @@ void startPlay() {
   titleState() = slot;
 
   if (result == kResultContinue && loadGame(slot) == 1) {
-    loadArea();
+    // A save names a room of the world, but its file may be missing or damaged: the player goes
+    // home and is told why, rather than into an empty room.
+    if (loadArea() != 0) {
+      progress.currentMapName.assign(kHomeRoom);
+      placePlayerAtCell(kHomeDoorColumn, kHomeDoorRow);
+      if (loadArea() == 0) player.fieldAction = kActionRoomNotice;
+      else returnToTitle();  // not even the home: nothing to play in
+    }
   } else {
     // Read as held, spent or not: right may have been held since before the dialog opened.
     if (input.rawBits & kPadRight) progress.noLevelUpMode() = 1;

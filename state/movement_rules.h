@@ -26,6 +26,12 @@ constexpr int kLeaveLeftX = -32, kLeaveRightX = 2400, kLeaveTopY = -64, kLeaveBo
 constexpr int kEnterFromRightX = 2384, kEnterFromLeftX = -16, kEnterFromBelowY = 1472, kEnterFromAboveY = -32;
 constexpr double kEnterFromBelowVel = -13.0;
 
+// Ground that hurts: spikes stood on, and a fall out through a room's bottom edge where no room
+// lies below (a pit). The pit hurts like spikes and puts the player back where they last stood
+// safely in that room (or where they entered it).
+constexpr int kSpikeDamage = 16, kPitDamage = kSpikeDamage;
+constexpr int kTerrainHurtInvincibleFrames = 48, kTerrainHurtTrailDelay = 40;
+
 // Moving platforms: pixels per frame, and the box under the feet that rides one (x from the
 // player's left, feet below the top).
 constexpr int kPlatformStep = 2;

@@ -80,6 +80,7 @@ struct EnemyRecord {
   double damageScale[8] = {1, 1, 1, 1, 1, 1, 1, 1};  // 0 = immune
   int32_t alpha = 0;                      // 0 opaque
   int32_t homeX = 0, homeY = 0;           // bottom centre of the picture where it was placed
+  int32_t seen = 1;                       // 0 from placement until it has been on screen: holds fire
 };
 
 // A dropped coin, refill or key: 32 x 32 at (x, y) in room pixels.

@@ -35,6 +35,7 @@ enum FieldAction : int32_t {
   kActionReturnCrystal = 4,  // the item menu's return crystal: no question
   kActionShop = 5, kActionMove = 6, kActionHome = 7,
   kActionRecoverySave = 8, kActionLockedDoor = 9,
+  kActionRoomNotice = 10,  // a continued save's room could not be loaded: the home took its place
 };
 
 // itemFlags indices. 4..21 are the eighteen power-ups; 22 and 23 are never set by play.

@@ -171,6 +171,11 @@ TEST_F(AppCore, FocusLostHoldsTheGameAndItsSoundUntilItComesBack) {
   plat::playSound(beep, 0);
   EXPECT_EQ(plat::soundPlaying(beep), 1);
 
+  // A window the window manager never focused is no window in the background.
+  plat::postWindowEvent(plat::kWindowFocusLost, 0);
+  pollQuit();
+  EXPECT_EQ(plat::windowInactive(), 0);
+  plat::postWindowEvent(plat::kWindowFocusGained, 0);
   plat::postWindowEvent(plat::kWindowFocusLost, 0);
   plat::postWindowEvent(plat::kWindowFocusGained, 40);  // about two seconds of polling later
   ASSERT_EQ(pollQuit(), 0);

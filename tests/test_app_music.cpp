@@ -17,7 +17,7 @@ class AppMusic : public HeadlessApp {
     HeadlessApp::SetUp();
     settings.bgmVolume = 100;
   }
-  void track(const char* name) { writeFile(dir / "sound" / name, "mp3"); }
+  void track(const char* name) { writeFile(dir / "sound" / name, apptest::tinySound()); }
   bool playing() { return plat::soundPlaying(music.musicHandle) == 1; }
 };
 
@@ -49,7 +49,7 @@ TEST_F(AppMusic, AreaChangeRule) {
   track("A.mp3");
   track("B.mp3");
   track("BGM_Main.mp3");
-  writeFile(dir / "outside.mp3", "mp3");  // beside sound/, never reachable from a room's name
+  writeFile(dir / "outside.mp3", apptest::tinySound());  // beside sound/, never reachable from a room's name
 
   // Each step: the area's track name, whether the music was stopped by hand before it (so a
   // restart shows), the expected area name and whether a track plays afterwards.

@@ -207,7 +207,7 @@ TEST_F(AppVolume, ScaleReachesTheCatalogueSounds) {
   // Any readable file loads without a sound device; the bytes need not be audio.
   const char* stems[] = {"se_ok", "se_cansel", "se_select", "se_shot01", "se_levelup", "se_shopopen"};
   fs::create_directories(dir / "sound");
-  for (const char* s : stems) writeFile(dir / "sound" / (std::string(s) + ".wav"), "RIFF");
+  for (const char* s : stems) writeFile(dir / "sound" / (std::string(s) + ".wav"), apptest::tinySound());
   loadCatalogue();
   ASSERT_GT(res.se_ok, 0);
   ASSERT_GT(res.se_shopopen, 0);
@@ -233,7 +233,7 @@ TEST_F(AppVolume, ScaleReachesTheCatalogueSounds) {
   EXPECT_EQ(plat::soundVolume(res.se_levelup), 0);
 
   // The running track follows either scope.
-  writeFile(dir / "sound" / "BGM_Main.mp3", "track");
+  writeFile(dir / "sound" / "BGM_Main.mp3", apptest::tinySound());
   settings.bgmVolume = 10;
   playMusic(0, "BGM_Main.mp3");
   ASSERT_GT(music.musicHandle, 0);

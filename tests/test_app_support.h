@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,6 +36,24 @@ inline void scriptPads(const std::vector<uint32_t>& pads) {
   o.scriptedPad.assign(static_cast<size_t>(plat::presentedFrames()), 0);
   o.scriptedPad.insert(o.scriptedPad.end(), pads.begin(), pads.end());
   plat::setRunOptions(o);
+}
+
+// The smallest file the sound loader takes: a RIFF WAVE of eight silent samples at 8 kHz, 8 bits
+// (its header; the data chunk claims what the file holds).
+inline std::string tinySound() {
+  std::string b = "RIFF";
+  auto le32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b += char(v >> (8 * i)); };
+  le32(36 + 8);
+  b += "WAVEfmt ";
+  le32(16);
+  b += std::string("\x01\x00\x01\x00", 4);  // PCM, mono
+  le32(8000);                                   // samples per second
+  le32(8000);                                   // bytes per second
+  b += std::string("\x01\x00\x08\x00", 4);  // block 1, 8 bits
+  b += "data";
+  le32(8);
+  b += std::string(8, '\x80');
+  return b;
 }
 
 inline void writeFile(const fs::path& p, const std::string& bytes) {

@@ -478,7 +478,9 @@ TEST_F(Combat, BlockedHitsSparkWhereTheyGlanceOff) {
     }
     EXPECT_EQ(sparks > 0, c.want == kSpark);
     EXPECT_EQ(stops, 0);
-    if (c.type != kTypeCharge) EXPECT_EQ(wounds > 0, c.want == kWound);  // the charge box glows on any touch
+    if (c.type != kTypeCharge) {
+      EXPECT_EQ(wounds > 0, c.want == kWound);  // the charge box glows on any touch
+    }
     EXPECT_EQ(pools.enemies[t].life < 1000, c.want == kWound);
   }
 }

@@ -72,7 +72,7 @@ TEST_F(FrontEnd, SaveLayoutAndCheckValue) {
     int32_t wantCheckDelta;           // check value minus that of the plain record
   } cases[] = {
       {"plain", [] {}, 0, 1, 0},
-      {"a flag of 2 counts nothing", [] { progress.itemFlags[3] = 2; }, 0, 1, 0},
+      {"a flag of 2 counts nothing and reads as damage", [] { progress.itemFlags[3] = 2; }, 0, 0, 0},
       {"a flag of 1 counts one", [] { progress.itemFlags[3] = 1; }, 0, 1, 1},
       {"magic 12.9 counts 12", [] { progress.magic = 12.9; }, 0, 1, 12 - 128},
       {"magic -0.5 counts 0", [] { progress.magic = -0.5; }, 0, 1, -128},
@@ -111,6 +111,11 @@ TEST_F(FrontEnd, SaveLayoutAndCheckValue) {
   }
 }
 
+std::string withByte(std::string b, size_t at, char v) {
+  b[at] = v;
+  return b;
+}
+
 TEST_F(FrontEnd, DamagedSavesAreRejectedAndLeftAlone) {
   ASSERT_EQ(saveGame(3), 1);
   const std::string good = slurp(slotFile(3));
@@ -134,6 +139,20 @@ TEST_F(FrontEnd, DamagedSavesAreRejectedAndLeftAlone) {
          std::memcpy(&b[17276], "..\\..\\x_1-1", 12);
          return b;
        }()},
+      // The name's bytes are not in the check value: a changed letter or digit passes it.
+      {"a column outside the area (Practice_3-1)", withByte(good, 17276 + 9, '3')},
+      {"a row of 0 (Practice_1-0)", withByte(good, 17276 + 11, '0')},
+      {"an area that is not in the world (Practica_1-1)", withByte(good, 17276 + 7, 'a')},
+      // A flag counts only when it is 1: 0 turned 2 or 255 leaves the check value as it was.
+      {"a box flag of 2", withByte(good, 128, 2)},
+      {"a map piece of 255", withByte(good, 12928 + 4 * 4, char(0xFF))},
+      {"an item flag of -1", [&] {
+         std::string b = good;
+         for (int i = 0; i < 4; ++i) b[17176 + i] = char(0xFF);
+         return b;
+       }()},
+      {"one byte more", good + std::string(1, '\0')},
+      {"one byte less", good.substr(0, good.size() - 1)},
   };
   EXPECT_EQ(emptyName.size(), 17305u);
   for (const auto& c : cases) {
@@ -281,6 +300,21 @@ TEST_F(FrontEnd, DialogChoosesAndCancelWins) {
 }
 
 // ---- The yes/no question and the home menu ----
+
+// A notice stays until decide, on the title (the settings window's failure to save) as in the field.
+TEST_F(FrontEnd, ANoticeWaitsForDecideOnTheTitleToo) {
+  const uint32_t z = 0x10;  // button 0 (decide)
+  for (Scene scene : {Field, TitleMenu}) {
+    core.scene = scene;
+    std::vector<uint32_t> pads(17 + 40, 0);  // the opening animation, then 40 frames of nothing
+    pads.push_back(z);
+    scriptPads(pads);
+    const int before = plat::presentedFrames();
+    showNotice("n");
+    EXPECT_GE(plat::presentedFrames() - before, 16 + 40) << scene;
+    EXPECT_EQ(core.scene, scene);
+  }
+}
 
 TEST_F(FrontEnd, QuestionAnswersNoUnlessMovedToYes) {
   const uint32_t z = 0x10, x = 0x20;  // buttons 0 (decide) and 1 (cancel)

@@ -18,7 +18,7 @@ class Files : public Headless {};
 
 TEST_F(Files, ReadsLinesBytesAndEnd) {
   writeAll(dir / "a.txt", "one\r\ntwo\nthree-is-long\nlast");
-  const int fh = plat::openFile(gamePath("a.txt").c_str());
+  const int fh = plat::openFile(gamePath("a.txt").c_str(), plat::FileKind::kScript);
   ASSERT_GT(fh, 0);
   char buf[8];
   EXPECT_EQ(plat::readTextLine(buf, 8, fh), 3);
@@ -32,8 +32,8 @@ TEST_F(Files, ReadsLinesBytesAndEnd) {
   EXPECT_EQ(plat::atFileEnd(fh), 1);
   EXPECT_EQ(plat::readTextLine(buf, 8, fh), -1);
   plat::closeFile(fh);
-  EXPECT_EQ(plat::openFile(gamePath("missing.txt").c_str()), 0);
-  EXPECT_EQ(plat::openFile(plat::utf8ToCp932(dir.string()).c_str()), 0);  // a folder
+  EXPECT_EQ(plat::openFile(gamePath("missing.txt").c_str(), plat::FileKind::kScript), 0);
+  EXPECT_EQ(plat::openFile(plat::utf8ToCp932(dir.string()).c_str(), plat::FileKind::kScript), 0);  // a folder
   EXPECT_EQ(plat::readBytes(buf, 8, fh), 0);                                // closed handle
 }
 

@@ -1,4 +1,10 @@
 // The HUD's enemy life bar: its scaling, colours and when its numbers show.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/resources.h"
@@ -98,3 +104,40 @@ TEST_F(PlayerHud, EnemyNumbersOnlyAbove51MaximumLife) {
 }
 
 }  // namespace
+
+// The largest maxima the journey gives: the start, a point per level up to the cap, and five per
+// life or magic up in the rooms' boxes and in the shops (a good sold without limit has no bound).
+TEST(HudPanel, TheJourneysLargestMaximaFitBesideTheMiniMap) {
+  namespace fs = std::filesystem;
+  int ups[2] = {0, 0};  // life, magic
+  for (const auto& e : fs::directory_iterator(fs::path(LUMI_SOURCE_DIR) / "content" / "rooms")) {
+    std::ifstream in(e.path());
+    std::string keyword;
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line);
+      int col = 0, row = 0, contents = 0;
+      if (words >> keyword && keyword == "box" && words >> col >> row >> contents && (contents == 13 || contents == 14))
+        ++ups[contents - 13];
+    }
+  }
+  EXPECT_GT(ups[0], 0) << "the rooms were read";
+  for (const auto& e : fs::directory_iterator(fs::path(LUMI_SOURCE_DIR) / "content" / "text")) {
+    if (e.path().filename().string().rfind("[SHOP]", 0) != 0) continue;
+    std::ifstream in(e.path());
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.find('\r')));
+    for (size_t g = 3; g + 3 < lines.size(); g += 4) {  // label, code, rate, sold-out flag
+      const int code = std::atoi(lines[g + 1].c_str()), flag = std::atoi(lines[g + 3].c_str());
+      if (code != 13 && code != 14) continue;
+      ASSERT_NE(flag, -1) << e.path().filename() << ": a maximum up sold without end";
+      ++ups[code - 13];
+    }
+  }
+  const GameProgress start;
+  const int32_t life = start.maxLife + (kLevelCap - 1) + 5 * ups[0];
+  const int32_t magic = start.maxMagic + (kLevelCap - 1) + 5 * ups[1];
+  const int32_t right = lifePanelRight(life, magic);
+  EXPECT_GE(right, kLifeBarX + std::max(life, magic) + kBarCapW) << "the bars stay inside the panel";
+  EXPECT_LE(right, kMiniMapX1) << "life " << life << ", magic " << magic << ": the panel runs under the mini-map";
+  EXPECT_EQ(lifePanelRight(start.maxLife, start.maxMagic), kLifePanelX + kLifePanelW) << "a new game's panel as drawn";
+}

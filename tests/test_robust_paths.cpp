@@ -77,7 +77,7 @@ class RobustPaths : public worldtest::WorldFixture {
     drain();
     // The watch sees an open through the file layer.
     const std::string direct = plat::utf8ToCp932((outside / "sentinel.png").string());
-    plat::closeFile(plat::openFile(direct.c_str()));
+    plat::closeFile(plat::openFile(direct.c_str(), plat::FileKind::kPicture));
     ASSERT_EQ(drain(), std::vector<std::string>{"sentinel.png"});
   }
   void TearDown() override {

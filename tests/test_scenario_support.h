@@ -121,7 +121,8 @@ struct State {
   }
 };
 
-// A developer start: room and cell, maximum LP/MP 128, eight keys.
+// A developer start: room and cell, maximum LP/MP 128, eight keys. No room: the title, as a player
+// starts the program.
 struct Start {
   std::string room;
   int col = 0, row = 0;
@@ -160,7 +161,7 @@ class Scenario : public ::testing::Test {
         << "\nX座標=" << s.col << "\nY座標=" << s.row
         << "\n[PlayerData]\nレベル=1\nライフポイント=128\nマジックポイント=128\n所持鍵数=8\n"
         << "ダブルジャンプON=" << (s.doubleJump ? 1 : 0) << "\nエアダッシュON=" << (s.airDash ? 1 : 0) << "\n";
-    writeFile(data / "debug.ini", plat::utf8ToCp932(ini.str()));
+    if (!s.room.empty()) writeFile(data / "debug.ini", plat::utf8ToCp932(ini.str()));
     writeFile(run / "input.txt", script);
 
     Outcome o;

@@ -79,7 +79,7 @@ TEST(StateFields, TheStateFileNamesEveryListedField) {
   forEachField(input.mapping, expectKey);
   forEachCounter(pools, expectKey);
   forEachField(bossDefeat, expectKey);
-  for (const char* latch : {"shotLatch", "jumpLatch", "shotChangeLatch", "swordLatch", "dashLatch", "upLatch"})
+  for (const char* latch : {"shotLatch", "jumpLatch", "shotChangeLatch", "swordLatch", "dashLatch"})
     EXPECT_NE(json.find(std::string("\"") + latch + "\":"), std::string::npos) << latch;
 }
 

@@ -19,6 +19,7 @@
 #include "world/boss_arenas.h"
 #include "world/switches.h"
 #include "world/tile_grid.h"
+#include "world/tile_indices.h"
 #include "test_scratch.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct Fighter {
 };
 constexpr Fighter kFighters[] = {
     {0, 22, 41}, {1, 36, 42}, {2, 16, 42}, {3, 20, 43}, {4, 30, 37}, {5, 50, 41}, {6, 20, 41},
-    {7, 50, 41}, {8, 40, 41}, {9, 36, 42}, {10, 16, 42}, {11, 20, 43}, {12, 30, 37}, {13, 20, 40},
+    {7, 50, 41}, {8, 40, 41}, {9, 36, 42}, {10, 16, 41}, {11, 20, 43}, {12, 30, 37}, {13, 20, 41},
 };
 
 int bossSlot(int boss) {
@@ -89,6 +90,12 @@ void holdArena(const Fighter& f) {
     player.playerYf = progress.playerY;
     core.transitionRequest = core.suppressTransition = 0;
 
+    // The gate is a way in: open in the room as built, outside the arena.
+    for (int c = a->gc1; a->gc1 >= 0 && c <= a->gc2; ++c)
+      for (int r = a->gr1; r <= a->gr2; ++r) {
+        ASSERT_EQ(cell(c, r), 0) << "gate cell (" << c << ", " << r << ") is not open";
+        ASSERT_FALSE(c >= a->c1 && c <= a->c2 && r >= a->r1 && r <= a->r2) << "gate cell inside the arena";
+      }
     const int slot = bossSlot(f.boss);
     ASSERT_GE(slot, 0) << "the boss is not in its room";
     const EnemyRecord& e = pools.enemies[slot];
@@ -102,6 +109,20 @@ void holdArena(const Fighter& f) {
                                           << e.y << ") size " << e.width << " x " << e.height;
       ASSERT_TRUE(wallShut(f.boss, open)) << "its wall is open at " << open << " in frame " << frame;
       ASSERT_EQ(progress.currentMapName.c_str(), room) << "the player was carried out at frame " << frame;
+      const int px = progress.playerX, py = progress.playerY;
+      ASSERT_TRUE(px + 20 >= a->c1 * 32 && px + 44 < (a->c2 + 1) * 32 && py + 8 >= a->r1 * 32 &&
+                  py + 56 < (a->r2 + 1) * 32)
+          << "the player was knocked out of the arena at frame " << frame << ", at (" << px << ", " << py << ")";
+      if (a->gc1 >= 0) {
+        ASSERT_EQ(cell(a->gc1, a->gr1), kIndexFramedBlock) << "the gate is open at frame " << frame;
+      }
+    }
+    // Its fall opens both its wall and the gate behind the player.
+    progress.bossFlags[f.boss] = 1;
+    applyBossEdits(f.boss);
+    EXPECT_FALSE(wallShut(f.boss, open)) << "its wall stays shut";
+    if (a->gc1 >= 0) {
+      EXPECT_EQ(cell(a->gc1, a->gr1), 0) << "its gate stays shut";
     }
 }
 

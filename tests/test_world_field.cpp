@@ -136,16 +136,24 @@ TEST_F(FieldFrame, LockedDoorSpendsAKeyOrShowsTheNotice) {
       {3, 0, 2, 0},
       {1, 1, 1, 9},  // a scene switch is pending: no event this frame
   };
+  core.scene = Field;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "keys " << c.keys << " suppressed " << c.suppressed);
     progress.keys = c.keys;
     core.suppressTransition = c.suppressed;
     player.fieldAction = 9;
+    // The notice waits for decide (button 0) after its opening animation.
+    plat::RunOptions o = plat::runOptions();
+    o.scripted = true;
+    o.scriptedPad.assign(size_t(plat::presentedFrames()) + 17, 0);
+    o.scriptedPad.push_back(0x10);
+    plat::setRunOptions(o);
     fieldFrame();
     EXPECT_EQ(progress.keys, c.wantKeys);
     EXPECT_EQ(player.fieldAction, c.wantAction);
   }
   core.suppressTransition = 0;
+  plat::setRunOptions(plat::RunOptions{});
 }
 
 }  // namespace

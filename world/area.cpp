@@ -44,25 +44,22 @@ const AreaInfo* areaRow(const std::string& prefix) {
   return nullptr;
 }
 
+}  // namespace
+
+bool roomOfTheWorld(const char* name) {
+  if (!name || !validRoomName(name)) return false;
+  const size_t n = std::strlen(name);
+  const AreaInfo* row = areaRow(std::string(name, n - 3));
+  const int a = name[n - 3] - '0', b = name[n - 1] - '0';
+  return row && a >= 1 && a <= row->columns && b >= 1 && b <= row->rows;
+}
+
+namespace {
+
 TextBuffer roomPath(const char* name) {
   TextBuffer rel("\\map\\");
   rel.append(name).append(".map");
   return dataPath(rel.c_str());
-}
-
-bool readWholeFile(const TextBuffer& path, std::vector<uint8_t>& out) {
-  int fh = plat::openFile(path.c_str());
-  if (fh <= 0) return false;
-  out.clear();
-  uint8_t buf[8192];
-  // A room file is about 17 KB; anything far larger is not one.
-  while (out.size() < (1u << 20)) {
-    int got = plat::readBytes(buf, sizeof buf, fh);
-    if (got <= 0) break;
-    out.insert(out.end(), buf, buf + got);
-  }
-  plat::closeFile(fh);
-  return true;
 }
 
 void releaseTileImages() {
@@ -128,7 +125,8 @@ int loadArea() {
   const std::string prefix = name.size() >= 3 ? name.substr(0, name.size() - 3) : std::string();
   const AreaInfo* row = areaRow(prefix);
   int32_t a = 0, b = 0, mapId = -1;
-  bool ok = validRoomName(name.c_str()) && readWholeFile(roomPath(name.c_str()), bytes) &&
+  bool ok = validRoomName(name.c_str()) &&
+            plat::readWholeFile(roomPath(name.c_str()).c_str(), plat::FileKind::kRoom, bytes) == 0 &&
             parseRoomFile(bytes.data(), bytes.size(), *room, err, false) == 0 &&
             plainFileName(room->tileset.c_str()) && plainFileName(room->background.c_str()) &&
             plainFileName(room->music.c_str());
@@ -142,6 +140,10 @@ int loadArea() {
     ok = mapId >= 0 && mapId < 200;  // the per-room progress tables hold 200 rooms
   }
   if (!ok) {
+    // A file that is there but does not read as a room is said; a missing one is a door to nowhere.
+    if (validRoomName(name.c_str()) && fileExists(roomPath(name.c_str())))
+      plat::warnOnce(plat::toHostPath(roomPath(name.c_str()).c_str()),
+                     "map/" + plat::printable(name) + ".map is not a room file the game can read");
     if (world.loadedMapName.length() > 0) progress.currentMapName.assign(world.loadedMapName.c_str());
     return -1;
   }

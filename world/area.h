@@ -18,6 +18,8 @@ void changeMap(int useCurrentName);
 void loadAreaMapImages(const char* stem);
 // A room name: an area prefix (letters and '_') then digit '-' digit, at most 255 bytes.
 bool validRoomName(const char* name);
+// A room name whose area is in the area table and whose column and row lie inside that area.
+bool roomOfTheWorld(const char* name);
 int32_t computeMapId(const char* mapName);  // -1 when the name is not a room name
 // 1 when the name is a room name (prefix, digit '-' digit) whose file exists under \map\.
 int roomFileExists(const char* name);

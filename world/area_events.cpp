@@ -65,7 +65,7 @@ int parseMoveScript(const char* const lines[3], MoveScript& out) {
 }
 
 int readMoveScript(const TextBuffer& path, MoveScript& out) {
-  const int fh = plat::openFile(path.c_str());
+  const int fh = plat::openFile(path.c_str(), plat::FileKind::kScript);
   if (fh == 0) return 0;
   char buf[3][256] = {};
   int n = 0;

@@ -1,6 +1,8 @@
 // Wall switches and the scripted tile edits: the switch, boss and progress lists.
 #include "world/switches.h"
 
+#include "world/boss_arenas.h"
+
 #include <cstring>
 
 #include "app/resources.h"
@@ -136,6 +138,7 @@ void applyBossEdits(int bossNumber) {
   if (!inThisRoom(e)) return;
   if (bossNumber == 12) progress.progressFlags[7] = 1;
   apply(e);
+  openArenaGate(bossNumber);
   // The boss's room stays empty.
   clearPool(kPoolBullets);
   clearPool(kPoolEnemies);
