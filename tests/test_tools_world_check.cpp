@@ -27,7 +27,8 @@ struct Fixture {
   }
   void put(int c, int r, char ch) { grid[r][c] = ch; }
   std::string text() const {
-    std::string t = "kind 8 30\nkind 165 6\nkind 173 13\nlegend # 8\nlegend D 165\nlegend d 173\ngrid\n";
+    std::string t = "kind 8 30\nkind 165 6\nkind 173 13\nkind 166 8\nkind 174 13\nlegend # 8\nlegend D 165\nlegend d 173\n"
+                    "legend L 166\nlegend l 174\ngrid\n";
     for (const std::string& row : grid) t += row + "\n";
     for (const std::string& e : extra) t += e + "\n";
     return t;
@@ -139,6 +140,49 @@ TEST_F(WorldCheckFixture, FindsEdgesThatDoNotMeet) {
   check(report);
   EXPECT_NE(report.find("Practice_1-1: the east edge at row 11 opens onto a wall of Practice_2-1"), std::string::npos)
       << report;
+}
+
+// A locked door into a sealed chamber holds: the generous search with it shut stands nowhere in
+// the chamber. A pit beside the hall with a slot one cell high into the chamber is no way for the
+// body, but the generous search lets a centre through any free cell: it would rather report a
+// gate than prove a false one, and names the room and a cell reached with the door shut. A door
+// that lands the player on another door is an error too.
+TEST_F(WorldCheckFixture, ProvesALockedDoorHoldsOrNamesWhereItIsPassed) {
+  for (bool gap : {false, true}) {
+    Fixture f = startRoom();
+    f.carve(50, 20, 60, 25);  // the chamber, floor on row 26
+    f.extra.push_back("box 55 25 1");
+    f.put(20, 11, 'L');
+    f.put(20, 12, 'l');
+    if (gap) {
+      f.carve(40, 13, 44, 20);  // a pit from the hall's floor
+      f.carve(45, 20, 49, 20);  // a slot one cell high into the chamber
+    }
+    writeRoom("Practice_1-1", f);
+    writeText("[MOVE] Practice_1-1_20-11.txt", "-\n52\n24\n");
+    std::string report;
+    check(report);
+    if (gap) {
+      EXPECT_NE(report.find("error: gate locked door Practice_1-1 (20, 11) can be passed early: Practice_1-1 ("), std::string::npos)
+          << report;
+    } else {
+      EXPECT_NE(report.find("gate locked door Practice_1-1 (20, 11): the 11 standing cells first reached after it"), std::string::npos) << report;
+      EXPECT_EQ(report.find("error:"), std::string::npos) << report;
+    }
+  }
+  Fixture f = startRoom();
+  for (int c : {20, 30}) {
+    f.put(c, 11, 'D');
+    f.put(c, 12, 'd');
+  }
+  writeRoom("Practice_1-1", f);
+  writeText("[MOVE] Practice_1-1_20-11.txt", "-\n30\n11\n");
+  writeText("[MOVE] Practice_1-1_30-11.txt", "-\n22\n11\n");
+  std::string report;
+  check(report);
+  EXPECT_NE(report.find("door (20, 11): arrives in Practice_1-1 (30, 11) on a door or icon of that room"), std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("door (30, 11): arrives"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "tools/lib/world_check.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -763,6 +765,20 @@ class WorldCheck {
       }
       if (!freeStanding(*d, m.column, m.row))
         error(at + ": leads to " + dest + " (" + std::to_string(m.column) + ", " + std::to_string(m.row) + "), no free standing cell");
+      // The player arrives with the icon probe on the destination cell: an icon there would fire
+      // again on the next press of up, or at once. A door that puts the player back on itself
+      // (the records door) means it.
+      else if (!(d == &r && m.column == c && m.row == row) && m.column >= 0 && m.column < kRoomCols && m.row >= 0 && m.row < kRoomRows) {
+        const int32_t idx = d->data->grid[m.row][m.column];
+        for (int32_t i : {idx, editedIndex(*d, m.column, m.row, idx)}) {
+          const int k = i >= 0 && i < 256 ? d->data->kinds[i] : int(kTileEmpty);
+          if (k >= kTileIconFirst && k <= kTileIconLast) {
+            error(at + ": arrives in " + dest + " (" + std::to_string(m.column) + ", " + std::to_string(m.row) +
+                  ") on a door or icon of that room");
+            break;
+          }
+        }
+      }
     };
     for (auto [c, row] : cells) {
       int k = baseKind(r, c, row);
@@ -786,8 +802,10 @@ class WorldCheck {
       if (parseShopGood(lines[at + 1].c_str(), lines[at + 2].c_str(), lines[at + 3].c_str(), code, rate, flag) &&
           code == kKeyBoxCode)
         keyShops_[{ri, row * kRoomCols + c}] = rate;
-      else if (code == kStrangeKeyCode && (strangeKeyRate_ < 0 || rate < strangeKeyRate_))
-        strangeKeyRate_ = rate;
+      else if (code == kStrangeKeyCode) {
+        strangeKeyShopCells_.insert({ri, row * kRoomCols + c});
+        if (strangeKeyRate_ < 0 || rate < strangeKeyRate_) strangeKeyRate_ = rate;
+      }
     }
   }
 
@@ -1172,33 +1190,13 @@ class WorldCheck {
   // -------------------------------------------------------------------------------------------
   // The journey: search, then take what came in reach, until nothing changes.
   void journey() {
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < 5000; ++round) {
       Reach R = search();
       bool changed = false;
       for (size_t i = 0; i < rooms_.size(); ++i) {
-        Room& r = rooms_[i];
         if (R.stands[i].empty()) continue;
-        r.reached = true;
-        if (kAreaTable[r.area].entryFlag >= 0) changed |= raise(progressFlag_[kAreaTable[r.area].entryFlag]);
-      }
-      // Bosses stand in their rooms: a room reached is a boss met and beaten.
-      int n = 0;
-      const RoomEdit* bosses = editList(EditList::Boss, n);
-      for (int i = 0; i < n; ++i)
-        for (size_t ri = 0; ri < rooms_.size(); ++ri)
-          if (rooms_[ri].reached && editInRoom(bosses[i], rooms_[ri]) && raise(boss_[bosses[i].number])) {
-            changed = true;
-            if (bosses[i].number == kBossTutorialBridge) progressFlag_[kProgressTutorialBridge] = true;
-          }
-      if (boss_[1] && boss_[2] && boss_[3] && boss_[4]) changed |= raise(progressFlag_[kProgressGameCleared]);
-      // Switches touched are pressed.
-      for (const SwitchRef& s : switches_) {
-        Room& r = rooms_[s.room];
-        if (!r.switchPressed[s.slot] && R.touched[s.room].count(s.row * kRoomCols + s.column) &&
-            r.kind[s.row][s.column] <= kTileObjectVisible) {
-          r.switchPressed[s.slot] = true;
-          changed = true;
-        }
+        rooms_[i].reached = true;
+        for (auto [c, f] : R.stands[i]) firstGate_.emplace(standKey(static_cast<int>(i), c, f), static_cast<int>(gates_.size()));
       }
       // Walls beside a standing body break with the breaking power.
       if (breakPower_)
@@ -1230,8 +1228,13 @@ class WorldCheck {
         for (Room& r : rooms_) r.stale = true;
         continue;
       }
+      // Then one gate at a time, each searched shut first.
+      if (openOneGate(R, false)) {
+        for (Room& r : rooms_) r.stale = true;
+        continue;
+      }
       openTheRest(R);
-      if (buyStrangeKey()) {
+      if (openOneGate(R, true)) {
         for (Room& r : rooms_) r.stale = true;
         continue;
       }
@@ -1242,10 +1245,614 @@ class WorldCheck {
       }
       lockedDoorsSeen_ = R.lockedDoors;
       openTheRest(R);
+      settleLastGate();
       lastReach_ = std::move(R);
       return;
     }
     error("the journey did not settle");
+  }
+
+  // -------------------------------------------------------------------------------------------
+  // The generous search. It errs the other way from the journey's: a body's centre may go through
+  // any cell that is not solid (breakable walls too once the breaking power is owned), hidden and
+  // secret tiles count both as passable and as floor, every cell a platform passes is a floor, and
+  // in one flight the centre stays under the envelope of the highest rise the movement step allows
+  // at each horizontal distance (any timing of jumps, double jumps, dashes and air dashes). So what
+  // it calls unreachable is unreachable; a gate whose far side it cannot reach with the gate shut
+  // holds.
+
+  enum Launch { kLaunchStanding, kLaunchFromBelow, kLaunchFromAbove };
+
+  // The highest rise of the body's centre (pixels, up positive) at each horizontal distance from its
+  // takeoff, over every input, by the game's movement step in empty space.
+  struct Envelope {
+    std::vector<double> best;
+    double at(int dx) const { return dx < static_cast<int>(best.size()) ? best[dx] : -1e18; }
+  };
+  class EmptySpace : public MoveWorld {
+   public:
+    int frame = 0;
+    bool floorFirst = false;
+    int kindAt(int, int y, int) override { return floorFirst && frame == 0 && y >= kFeetY ? kTileSolid : kTileEmpty; }
+  };
+  std::map<int, Envelope> envelopes_;
+
+  const Envelope& envelope(const Abilities& ab, bool breakPower, Launch launch) {
+    (void)breakPower;
+    const int key = (ab.dash | ab.jumpUp << 1 | ab.doubleJump << 2 | ab.airDash << 3) * 3 + launch;
+    auto it = envelopes_.find(key);
+    if (it != envelopes_.end()) return it->second;
+    MoveRules rules = moveRulesFor(ab, false);
+    EmptySpace space;
+    space.floorFirst = launch == kLaunchStanding;
+    Body start;
+    if (launch == kLaunchFromBelow) {
+      start.airborne = 1;
+      start.velY = kEnterFromBelowVel;
+      start.airJumpSpent = start.airDashSpent = start.jumpCutBlock = 1;
+    } else if (launch == kLaunchFromAbove) {
+      start.airborne = 1;
+      start.airJumpSpent = start.airDashSpent = 1;
+    }
+    constexpr int kFrames = 420;
+    std::vector<double> rise(kFrames + 1, -1e18);
+    rise[0] = 0;
+    std::map<std::string, Body> states{{"", start}};
+    for (int t = 1; t <= kFrames; ++t) {
+      space.frame = t - 1;
+      std::map<std::string, Body> next;
+      for (auto& [k, b0] : states)
+        for (int jump = 0; jump < 2; ++jump)
+          for (int dash = 0; dash < (ab.dash ? 2 : 1); ++dash) {
+            Body b = b0;
+            MoveInput in;
+            in.jump = jump;
+            in.dash = dash;
+            stepMovement(b, in, rules, space);
+            b.x = b.velX = 0;
+            b.ix = 0;
+            char s[160];
+            std::snprintf(s, sizeof s, "%.4f %d %d %d %d %d %d %d %d", b.velY, b.airborne, b.airJumpSpent, b.airDashSpent,
+                          b.airDashTimer, b.dashState, b.jumpLatch, b.dashLatch, b.jumpCutBlock);
+            auto [pos, fresh] = next.emplace(s, b);
+            if (!fresh && b.y < pos->second.y) pos->second = b;
+          }
+      states = std::move(next);
+      for (auto& [k, b] : states) rise[t] = std::max(rise[t], -b.y);
+    }
+    // At distance dx the body has flown at least dx / vmax frames.
+    const double vmax = ab.dash ? kDashLimit : kWalkLimit;
+    std::vector<double> after(kFrames + 2, -1e18);
+    for (int t = kFrames; t >= 0; --t) after[t] = std::max(after[t + 1], rise[t]);
+    Envelope e;
+    const int far = static_cast<int>(vmax * kFrames);
+    e.best.resize(far + 1);
+    for (int dx = 0; dx <= far; ++dx) e.best[dx] = after[std::min(kFrames + 1, static_cast<int>(std::ceil(dx / vmax)))];
+    return envelopes_.emplace(key, std::move(e)).first->second;
+  }
+
+  // What the journey has opened, or a generous player could: the state a generous search runs in.
+  struct GateState {
+    bool boss[kBosses] = {};
+    bool flag[9] = {};
+    std::set<std::pair<int, int>> switches;  // (room, slot) pressed
+    std::set<std::pair<int, int>> unlocked;  // (room, cell) locked doors opened
+    Abilities ab;
+    bool breakPower = false;
+  };
+
+  GateState journeyState() const {
+    GateState s;
+    std::copy(std::begin(boss_), std::end(boss_), std::begin(s.boss));
+    std::copy(std::begin(progressFlag_), std::end(progressFlag_), std::begin(s.flag));
+    for (const SwitchRef& w : switches_)
+      if (rooms_[w.room].switchPressed[w.slot]) s.switches.insert({w.room, w.slot});
+    s.unlocked = unlockedDoors_;
+    s.ab = ab_;
+    s.breakPower = breakPower_;
+    return s;
+  }
+
+  // One room as a state leaves it: kinds with the state's edits, platform floors, floor segments.
+  struct OpenRoom {
+    std::vector<int16_t> kind;       // kRoomRows x kRoomCols
+    std::vector<uint8_t> platform;   // cells a platform passes
+    std::vector<int> segmentOf;      // landing cell -> segment, -1 none
+    std::vector<std::array<int, 3>> segments;  // row, first and last column
+  };
+  std::map<std::pair<int, std::string>, OpenRoom> openRooms_;
+
+  bool editOn(const RoomEdit& e, EditList which, int ri, const GateState& s) const {
+    if (which == EditList::Progress) return e.number < 0 ? s.boss[kBossFirst] : s.flag[e.number];
+    if (which == EditList::Boss) return s.boss[e.number];
+    return s.switches.count({ri, e.number}) > 0;
+  }
+  std::string roomSignature(int ri, const GateState& s) const {
+    std::string sig;
+    for (EditList which : {EditList::Progress, EditList::Boss, EditList::Switch}) {
+      int n = 0;
+      const RoomEdit* list = editList(which, n);
+      for (int i = 0; i < n; ++i)
+        if (editInRoom(list[i], rooms_[ri])) sig += editOn(list[i], which, ri, s) ? '1' : '0';
+    }
+    return sig;
+  }
+
+  static bool generousPass(int k, bool breakPower) { return k <= kTileOneWay || (k == kTileBreakable && breakPower); }
+  static bool generousFloor(int k) {
+    return k >= kTileOneWay || k == kTileHiddenAbove || k == kTileHiddenBelow || k == kTileSecret;
+  }
+
+  const OpenRoom& openRoom(int ri, const GateState& s) {
+    const std::string sig = roomSignature(ri, s) + (s.breakPower ? "b" : "");
+    auto it = openRooms_.find({ri, sig});
+    if (it != openRooms_.end()) return it->second;
+    const Room& r = rooms_[ri];
+    OpenRoom o;
+    static int32_t grid[kGridRows][kGridCols];
+    std::memcpy(grid, r.data->grid, sizeof grid);
+    for (EditList which : {EditList::Progress, EditList::Boss, EditList::Switch}) {
+      int n = 0;
+      const RoomEdit* list = editList(which, n);
+      for (int i = 0; i < n; ++i)
+        if (editInRoom(list[i], r) && editOn(list[i], which, ri, s))
+          for (int f = 0; f < list[i].fillCount; ++f) {
+            const TileFill& t = list[i].fills[f];
+            for (int c = t.c1; c <= t.c2; ++c)
+              for (int row = t.r1; row <= t.r2; ++row) grid[row][c] = t.value;
+          }
+    }
+    o.kind.assign(kRoomRows * kRoomCols, 0);
+    for (int row = 0; row < kRoomRows; ++row)
+      for (int c = 0; c < kRoomCols; ++c) {
+        const int32_t idx = grid[row][c];
+        o.kind[row * kRoomCols + c] = static_cast<int16_t>(idx >= 0 && idx < 256 ? r.data->kinds[idx] : kTileEmpty);
+      }
+    // Platforms: every cell their top passes over a whole cycle in these tiles.
+    o.platform.assign(kRoomRows * kRoomCols, 0);
+    auto kindFn = [&](int x, int y) {
+      if (x < 0 || x > kRoomW - 1 || y < 0 || y > kRoomH - 1) return int(kTileEmpty);
+      return int(o.kind[(y / kTileSize) * kRoomCols + x / kTileSize]);
+    };
+    for (int m = 0; m < r.data->objectCount; ++m) {
+      const RoomEntry& e = r.data->objects[m];
+      MovingObject p{e.column * kTileSize, e.row * kTileSize, e.value, 1, 0, 0};
+      std::set<std::array<int, 3>> seen;
+      for (int t = 0; t < 4800 && seen.insert({p.x, p.y, p.kind}).second; ++t) {
+        for (int y : {p.y, p.y + 31})
+          for (int x : {p.x, p.x + 31})
+            if (x >= 0 && x < kRoomW && y >= 0 && y < kRoomH) o.platform[(y / kTileSize) * kRoomCols + x / kTileSize] = 1;
+        stepMovingObject(p, t % kBlinkCycle, kindFn);
+      }
+    }
+    o.segmentOf.assign(kRoomRows * kRoomCols, -1);
+    for (int row = 1; row + 1 < kRoomRows; ++row)
+      for (int c = 0; c < kRoomCols; ++c) {
+        if (!landingCell(o, c, row, s.breakPower)) continue;
+        if (c > 0 && o.segmentOf[row * kRoomCols + c - 1] >= 0) {
+          const int id = o.segmentOf[row * kRoomCols + c - 1];
+          o.segmentOf[row * kRoomCols + c] = id;
+          o.segments[id][2] = c;
+        } else {
+          o.segmentOf[row * kRoomCols + c] = static_cast<int>(o.segments.size());
+          o.segments.push_back({row, c, c});
+        }
+      }
+    return openRooms_.emplace(std::make_pair(ri, sig), std::move(o)).first->second;
+  }
+
+  static bool passAt(const OpenRoom& o, int c, int row, bool breakPower) {
+    if (c < 0 || c >= kRoomCols || row < 0 || row >= kRoomRows) return true;
+    return generousPass(o.kind[row * kRoomCols + c], breakPower);
+  }
+  // A centre in this cell can stand: the body's two cells free, a floor under them.
+  static bool landingCell(const OpenRoom& o, int c, int row, bool breakPower) {
+    if (c < 0 || c >= kRoomCols || row < 1 || row + 1 >= kRoomRows) return false;
+    if (!passAt(o, c, row, breakPower) || !passAt(o, c, row - 1, breakPower)) return false;
+    const int below = (row + 1) * kRoomCols + c;
+    return generousFloor(o.kind[below]) || o.platform[below];
+  }
+
+  // A takeoff: the centre anywhere in [x1, x2] at height y.
+  struct Takeoff {
+    int room, x1, x2, y;
+    Launch launch;
+  };
+  // One generous flight: where it may land, where it leaves the room, every cell it may pass.
+  struct Flight {
+    std::vector<int> landings;  // cells (row * kRoomCols + column)
+    std::vector<std::array<int, 2>> exits;  // side (0 west, 1 east, 2 north, 3 south) and the column or row
+    std::vector<int> cells;
+  };
+  std::unordered_map<std::string, Flight> flights_;
+  long flightsFlown_ = 0;
+
+  const Flight& fly(const Takeoff& t, const OpenRoom& o, const std::string& sig, const GateState& s) {
+    char k[200];
+    std::snprintf(k, sizeof k, "%d %d %d %d %d %d|", t.room, t.x1, t.x2, t.y, t.launch,
+                  s.ab.dash | s.ab.jumpUp << 1 | s.ab.doubleJump << 2 | s.ab.airDash << 3 | s.breakPower << 4);
+    const std::string key = k + sig;
+    auto it = flights_.find(key);
+    if (it != flights_.end()) return it->second;
+    ++flightsFlown_;
+    const Envelope& env = envelope(s.ab, s.breakPower, t.launch);
+    constexpr int W = kRoomCols + 2, H = kRoomRows + 4;  // columns -1..76, rows -2..48
+    std::vector<uint8_t> seen(W * H, 0);
+    auto dxOf = [&](int c) { return std::max(0, std::max(c * kTileSize - t.x2, t.x1 - (c * kTileSize + kTileSize - 1))); };
+    auto within = [&](int c, int row) { return row * kTileSize + kTileSize - 1 >= t.y - env.at(dxOf(c)); };
+    Flight f;
+    std::vector<std::pair<int, int>> stack;
+    for (int c = t.x1 / kTileSize - (t.x1 < 0); c <= t.x2 / kTileSize; ++c) {
+      const int row = t.y >= 0 ? t.y / kTileSize : -1 - (-t.y - 1) / kTileSize;
+      if (c >= -1 && c <= kRoomCols && row >= -2 && row <= kRoomRows + 1 && passAt(o, c, row, s.breakPower)) {
+        seen[(row + 2) * W + c + 1] = 1;
+        stack.push_back({c, row});
+      }
+    }
+    while (!stack.empty()) {
+      auto [c, row] = stack.back();
+      stack.pop_back();
+      if (c < 0 || c >= kRoomCols || row < -1 || row > kRoomRows) {
+        const bool side = c < 0 || c >= kRoomCols;
+        if (side && row >= 0 && row < kRoomRows) f.exits.push_back({c < 0 ? 0 : 1, row});
+        else if (!side && row < -1) f.exits.push_back({2, c});
+        else if (!side && row > kRoomRows) f.exits.push_back({3, c});
+        if (c < -1 || c > kRoomCols || row < -2 || row > kRoomRows + 1 || side || row < -1 || row > kRoomRows) continue;
+      }
+      if (c >= 0 && c < kRoomCols && row >= 0 && row < kRoomRows) {
+        f.cells.push_back(row * kRoomCols + c);
+        if (landingCell(o, c, row, s.breakPower) && row * kTileSize >= t.y - env.at(dxOf(c)))
+          f.landings.push_back(row * kRoomCols + c);
+      }
+      for (int dc = -1; dc <= 1; ++dc)
+        for (int dr = -1; dr <= 1; ++dr) {
+          const int nc = c + dc, nr = row + dr;
+          if (nc < -1 || nc > kRoomCols || nr < -2 || nr > kRoomRows + 1) continue;
+          uint8_t& v = seen[(nr + 2) * W + nc + 1];
+          if (v || !passAt(o, nc, nr, s.breakPower) || !within(nc, nr)) continue;
+          v = 1;
+          stack.push_back({nc, nr});
+        }
+    }
+    return flights_.emplace(key, std::move(f)).first->second;
+  }
+
+  // What a generous search reached: per room the cells passed and the cells stood on; the icons.
+  struct Generous {
+    std::vector<std::vector<uint8_t>> cells, stands;
+    std::map<std::pair<int, int>, int> icons;  // (room, cell) -> icon kind
+  };
+  std::map<std::pair<int, int>, std::pair<bool, MoveScript>> moves_;
+
+  const std::pair<bool, MoveScript>& moveAt(int ri, int c, int row) {
+    auto it = moves_.find({ri, row * kRoomCols + c});
+    if (it != moves_.end()) return it->second;
+    std::pair<bool, MoveScript> m;
+    m.first = readMove(rooms_[ri], c, row, m.second);
+    return moves_.emplace(std::make_pair(ri, row * kRoomCols + c), m).first->second;
+  }
+
+  Generous generousSearch(const GateState& s) {
+    Generous G;
+    G.cells.assign(rooms_.size(), {});
+    G.stands.assign(rooms_.size(), {});
+    std::unordered_set<std::string> seen;
+    std::vector<Takeoff> queue;
+    auto push = [&](const Takeoff& t) {
+      if (t.room < 0 || !rooms_[t.room].exists) return;
+      char k[96];
+      std::snprintf(k, sizeof k, "%d %d %d %d %d", t.room, t.x1, t.x2, t.y, t.launch);
+      if (seen.insert(k).second) queue.push_back(t);
+    };
+    auto pointAt = [&](int ri, int x, int y) { push({ri, x + 32, x + 32, y + 32, kLaunchStanding}); };
+    auto first = byName_.find(kFirstRoom);
+    if (first != byName_.end()) pointAt(first->second, kNewGameX, kNewGameY);
+    if (s.flag[kProgressGameCleared]) pointAt(byName_.at(kHomeRoom), kHomeDoorColumn * kTileSize - 16, kHomeDoorRow * kTileSize);
+    while (!queue.empty()) {
+      const Takeoff t = queue.back();
+      queue.pop_back();
+      const Room& r = rooms_[t.room];
+      const std::string sig = roomSignature(t.room, s) + (s.breakPower ? "b" : "");
+      const OpenRoom& o = openRoom(t.room, s);
+      const Flight& f = fly(t, o, sig, s);
+      auto& cells = G.cells[t.room];
+      auto& stands = G.stands[t.room];
+      if (cells.empty()) cells.assign(kRoomRows * kRoomCols, 0), stands.assign(kRoomRows * kRoomCols, 0);
+      for (int cell : f.cells) {
+        if (cells[cell]) continue;
+        cells[cell] = 1;
+        const int c = cell % kRoomCols, row = cell / kRoomCols;
+        for (int rr : {row, row - 1}) {
+          if (rr < 0) continue;
+          const int k = o.kind[rr * kRoomCols + c];
+          if (k < kTileIconFirst || k > kTileIconLast) continue;
+          if (!G.icons.emplace(std::make_pair(t.room, rr * kRoomCols + c), k).second) continue;
+          if (k == kIconMove || (k == kIconLockedDoor && s.unlocked.count({t.room, rr * kRoomCols + c}))) {
+            const auto& m = moveAt(t.room, c, rr);
+            if (!m.first) continue;
+            const std::string dest = std::strcmp(m.second.mapName, "-") == 0 ? r.name : m.second.mapName;
+            const Room* d = roomNamed(dest);
+            if (d && d->exists) pointAt(static_cast<int>(d - rooms_.data()), m.second.column * kTileSize - 16, m.second.row * kTileSize);
+          } else if (k == kIconHome && first != byName_.end()) {
+            pointAt(first->second, kTutorialEntryX, kTutorialEntryY);
+          } else if (k == kIconSurfaceReturn) {
+            pointAt(byName_.at(kHomeRoom), kHomeDoorColumn * kTileSize - 16, kHomeDoorRow * kTileSize);
+          }
+        }
+      }
+      for (int cell : f.landings) {
+        stands[cell] = 1;
+        const auto& seg = o.segments[o.segmentOf[cell]];
+        // Standing anywhere along the floor, a foot over its ends.
+        push({t.room, seg[1] * kTileSize - 12, seg[2] * kTileSize + 45, seg[0] * kTileSize, kLaunchStanding});
+      }
+      for (const auto& [side, at] : f.exits) {
+        int nc = r.col, nr = r.row;
+        if (side == 0) --nc;
+        if (side == 1) ++nc;
+        if (side == 2) --nr;
+        if (side == 3) ++nr;
+        const Room* n = roomNamed(std::string(kAreaTable[r.area].prefix) + std::to_string(nc) + "-" + std::to_string(nr));
+        if (!n || !n->exists) continue;
+        const int ni = static_cast<int>(n - rooms_.data());
+        if (side == 0) push({ni, kEnterFromRightX + 32, kEnterFromRightX + 32, at * kTileSize, kLaunchStanding});
+        if (side == 1) push({ni, kEnterFromLeftX + 32, kEnterFromLeftX + 32, at * kTileSize, kLaunchStanding});
+        if (side == 2) push({ni, at * kTileSize, at * kTileSize + 31, kEnterFromBelowY + 32, kLaunchFromBelow});
+        if (side == 3) push({ni, at * kTileSize, at * kTileSize + 31, kEnterFromAboveY + 32, kLaunchFromAbove});
+      }
+    }
+    return G;
+  }
+
+  // A cell of interest (box, switch) counts as touched when a passed cell is next to it.
+  static bool nearPassed(const std::vector<uint8_t>& cells, int c, int row) {
+    if (cells.empty()) return false;
+    for (int dc = -1; dc <= 1; ++dc)
+      for (int dr = -1; dr <= 1; ++dr) {
+        const int cc = c + dc, rr = row + dr;
+        if (cc >= 0 && cc < kRoomCols && rr >= 0 && rr < kRoomRows && cells[rr * kRoomCols + cc]) return true;
+      }
+    return false;
+  }
+
+  // -------------------------------------------------------------------------------------------
+  // Gates: what the journey opens, one at a time, each proven to hold before it opens.
+  enum class GateKind { Entry, Boss, Cleared, Switch, Power, Door, StrangeKey };
+  struct Gate {
+    GateKind kind;
+    int a = 0, b = 0;  // entry flag / boss / -, room and slot, power-up code, room and cell
+    std::string name;
+  };
+  struct GateRecord {
+    Gate gate;
+    std::vector<std::vector<uint8_t>> stands;  // where a generous player stands with it shut
+    int roomsWithout = 0;
+    std::vector<char> areasBefore;  // power-ups: the areas entered before it
+  };
+  std::vector<GateRecord> gates_;
+  std::map<uint64_t, int> firstGate_;  // standing cell -> the number of gates open when the journey first stood there
+  std::set<int> strangeKeyShops_;     // rooms whose shop sells the strange key (cells in strangeKeyShopCells_)
+  std::set<std::pair<int, int>> strangeKeyShopCells_;
+  bool bossOk_[kBosses] = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+
+  static bool movementPower(int code) {
+    return code == kCodeDash || code == kCodeJumpUp || code == kCodeDoubleJump || code == kCodeAirDash ||
+           code == kCodeBreakPower;
+  }
+  static void grant(GateState& s, int code) {
+    if (code == kCodeDash) s.ab.dash = true;
+    if (code == kCodeJumpUp) s.ab.jumpUp = true;
+    if (code == kCodeDoubleJump) s.ab.doubleJump = true;
+    if (code == kCodeAirDash) s.ab.airDash = true;
+    if (code == kCodeBreakPower) s.breakPower = true;
+  }
+
+  // The generous closure with one gate kept shut: search, open every other gate the search reaches,
+  // until nothing more opens.
+  Generous shutSearch(const Gate& shut) {
+    GateState s = journeyState();
+    int bossRooms[kBosses];
+    std::fill(std::begin(bossRooms), std::end(bossRooms), -1);
+    int n = 0;
+    const RoomEdit* bosses = editList(EditList::Boss, n);
+    for (int i = 0; i < n; ++i)
+      for (size_t ri = 0; ri < rooms_.size(); ++ri)
+        if (rooms_[ri].exists && editInRoom(bosses[i], rooms_[ri])) bossRooms[bosses[i].number] = static_cast<int>(ri);
+    auto isShut = [&](GateKind k, int a, int b = 0) { return shut.kind == k && shut.a == a && shut.b == b; };
+    for (int round = 0;; ++round) {
+      Generous G = generousSearch(s);
+      bool changed = false;
+      auto raiseFlag = [&](int f) {
+        if (!s.flag[f] && !isShut(GateKind::Entry, f)) changed = s.flag[f] = true;
+      };
+      for (size_t ri = 0; ri < rooms_.size(); ++ri)
+        if (!G.cells[ri].empty() && kAreaTable[rooms_[ri].area].entryFlag >= 0) raiseFlag(kAreaTable[rooms_[ri].area].entryFlag);
+      for (int b = 0; b < kBosses; ++b)
+        if (bossRooms[b] >= 0 && bossOk_[b] && !s.boss[b] && !G.cells[bossRooms[b]].empty() && !isShut(GateKind::Boss, b)) {
+          changed = s.boss[b] = true;
+          if (b == kBossTutorialBridge) s.flag[kProgressTutorialBridge] = true;
+        }
+      if (s.boss[1] && s.boss[2] && s.boss[3] && s.boss[4] && !s.flag[kProgressGameCleared] && !isShut(GateKind::Cleared, 0))
+        changed = s.flag[kProgressGameCleared] = true;
+      for (const SwitchRef& w : switches_)
+        if (!s.switches.count({w.room, w.slot}) && nearPassed(G.cells[w.room], w.column, w.row) &&
+            !isShut(GateKind::Switch, w.room, w.slot)) {
+          s.switches.insert({w.room, w.slot});
+          changed = true;
+        }
+      for (const BoxRef& bx : boxes_)
+        if (movementPower(bx.code) && nearPassed(G.cells[bx.room], bx.column, bx.row) && !isShut(GateKind::Power, bx.code)) {
+          GateState before = s;
+          grant(s, bx.code);
+          changed |= s.ab.mask() != before.ab.mask() || s.breakPower != before.breakPower;
+        }
+      for (auto [at, kind] : G.icons)
+        if (kind == kIconLockedDoor && !s.unlocked.count(at) && !isShut(GateKind::Door, at.first, at.second)) {
+          s.unlocked.insert(at);
+          changed = true;
+        }
+      for (auto [room, cell] : strangeKeyShopCells_)
+        if (G.icons.count({room, cell}) && !s.flag[kProgressLabyrinthDoor] && !isShut(GateKind::StrangeKey, 0))
+          changed = s.flag[kProgressLabyrinthDoor] = true;
+      if (!changed || round > 200) return G;
+    }
+  }
+
+  // The world plan's gates and what each keeps shut, whatever order the journey finds them in: the
+  // tutorial's bridge the final hall, the ending the sealed labyrinth, the strange key the hidden
+  // depths, the first boss the connecting labyrinth, the castle golem's twin the other deep
+  // guardians, and the hub's dungeons their abilities (double jump, breaking power, air dash).
+  struct Designed {
+    GateKind kind;
+    int a;
+    const char* rooms;  // room names or area prefixes, space-separated
+  };
+  static constexpr Designed kDesigned[] = {
+      {GateKind::Boss, kBossTutorialBridge, "Main_4-3"},
+      {GateKind::Cleared, 0, "Labyrinth_"},
+      {GateKind::StrangeKey, 0, "Hidden_"},
+      {GateKind::Boss, kBossFirst, "Main_"},
+      {GateKind::Boss, 9, "Hidden_4-1 Hidden_3-6 Hidden_6-6"},
+      {GateKind::Power, kCodeDoubleJump, "Trap_"},
+      {GateKind::Power, kCodeBreakPower, "Inertia_"},
+      {GateKind::Power, kCodeAirDash, "Relic_"},
+  };
+  static bool roomIn(const std::string& name, const char* list) {
+    std::istringstream in(list);
+    std::string token;
+    while (in >> token)
+      if (name.compare(0, token.size(), token) == 0) return true;
+    return false;
+  }
+
+  // Before the journey opens a gate: what a generous player reaches with it shut.
+  void beforeGate(const Gate& g) {
+    settleLastGate();
+    GateRecord rec;
+    rec.gate = g;
+    Generous G = shutSearch(g);
+    rec.stands = std::move(G.stands);
+    for (const auto& c : G.cells) rec.roomsWithout += !c.empty();
+    for (const Designed& d : kDesigned) {
+      if (d.kind != g.kind || d.a != g.a) continue;
+      std::string found;
+      for (size_t ri = 0; ri < rooms_.size() && found.empty(); ++ri) {
+        if (!rooms_[ri].exists || !roomIn(rooms_[ri].name, d.rooms) || rec.stands[ri].empty()) continue;
+        for (int cell = 0; cell < kRoomRows * kRoomCols && found.empty(); ++cell)
+          if (rec.stands[ri][cell])
+            found = rooms_[ri].name + " (" + std::to_string(cell % kRoomCols) + ", " + std::to_string(cell / kRoomCols) + ")";
+      }
+      if (!found.empty()) error("gate " + g.name + " can be passed early: " + found + " (it keeps " + d.rooms + " shut) reached with it shut");
+      else line("gate " + g.name + ": keeps " + d.rooms + " shut (proved)");
+    }
+    // A power-up gates the areas first entered after it; the rest of its reach is the journey's
+    // own order.
+    if (g.kind == GateKind::Power) {
+      rec.areasBefore.assign(kAreaCount, 0);
+      for (const Room& r : rooms_) rec.areasBefore[r.area] |= r.reached;
+    }
+    gates_.push_back(std::move(rec));
+  }
+
+  // The places first stood on after the last gate opened lie behind it: the generous search with
+  // it shut must not stand there.
+  void settleLastGate() {
+    if (gates_.empty() || gates_.back().stands.empty()) return;
+    GateRecord& rec = gates_.back();
+    const int index = static_cast<int>(gates_.size());
+    int behind = 0, leaks = 0;
+    std::set<std::string> rooms;
+    std::string first;
+    for (const auto& [key, gate] : firstGate_) {
+      if (gate != index) continue;
+      const int ri = static_cast<int>(key >> 20), c = static_cast<int>((key >> 8) & 0xFFF), f = static_cast<int>(key & 0xFF);
+      if (!rec.areasBefore.empty() && rec.areasBefore[rooms_[ri].area]) continue;
+      ++behind;
+      rooms.insert(rooms_[ri].name);
+      const auto& stands = rec.stands[ri];
+      if (!stands.empty() && stands[(f - 1) * kRoomCols + c]) {
+        if (leaks++ < 3)
+          first += (first.empty() ? "" : ", ") + rooms_[ri].name + " (" + std::to_string(c) + ", " + std::to_string(f - 1) + ")";
+      }
+    }
+    std::string where;
+    for (const std::string& n : rooms) where += (where.empty() ? "" : " ") + n;
+    if (leaks) {
+      error("gate " + rec.gate.name + " can be passed early: " + first + (leaks > 3 ? " and " + std::to_string(leaks - 3) + " more" : "") +
+            " reached with it shut");
+    } else if (behind) {
+      line("gate " + rec.gate.name + ": the " + std::to_string(behind) + " standing cells first reached after it (" + where +
+           ") are out of reach with it shut (" + std::to_string(rec.roomsWithout) + " rooms within reach then)");
+    } else {
+      line("gate " + rec.gate.name + ": opens nothing the journey had not reached");
+    }
+    rec.stands.clear();
+  }
+
+  // Opens the first gate the journey can open now, after searching it shut; false when none.
+  bool openOneGate(const Reach& R, bool strangeKey) {
+    for (size_t i = 0; i < rooms_.size(); ++i) {
+      const int f = kAreaTable[rooms_[i].area].entryFlag;
+      if (R.stands[i].empty() || f < 0 || progressFlag_[f]) continue;
+      beforeGate({GateKind::Entry, f, 0, "entering " + std::string(kAreaTable[rooms_[i].area].stem) + " (progress flag " + std::to_string(f) + ")"});
+      progressFlag_[f] = true;
+      return true;
+    }
+    int n = 0;
+    const RoomEdit* bosses = editList(EditList::Boss, n);
+    for (int i = 0; i < n; ++i)
+      for (size_t ri = 0; ri < rooms_.size(); ++ri) {
+        const int b = bosses[i].number;
+        if (!rooms_[ri].reached || !editInRoom(bosses[i], rooms_[ri]) || boss_[b] || !bossOk_[b]) continue;
+        beforeGate({GateKind::Boss, b, 0,
+                    "boss " + std::to_string(b) + " (" + rooms_[ri].name + ")" +
+                        (b == kBossTutorialBridge ? " and the bridge it builds in Practice_1-2" : "")});
+        boss_[b] = true;
+        if (b == kBossTutorialBridge) progressFlag_[kProgressTutorialBridge] = true;
+        return true;
+      }
+    if (boss_[1] && boss_[2] && boss_[3] && boss_[4] && !progressFlag_[kProgressGameCleared]) {
+      beforeGate({GateKind::Cleared, 0, 0, "the ending (bosses 1-4; Main_2-2's door to the sealed labyrinth)"});
+      progressFlag_[kProgressGameCleared] = true;
+      return true;
+    }
+    for (const SwitchRef& w : switches_) {
+      Room& r = rooms_[w.room];
+      if (r.switchPressed[w.slot] || !R.touched[w.room].count(w.row * kRoomCols + w.column) ||
+          r.kind[w.row][w.column] > kTileObjectVisible)
+        continue;
+      beforeGate({GateKind::Switch, w.room, w.slot,
+                  "switch " + std::to_string(w.slot) + " of " + r.name + " (" + std::to_string(w.column) + ", " + std::to_string(w.row) + ")"});
+      r.switchPressed[w.slot] = true;
+      return true;
+    }
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+      const BoxRef& b = boxes_[i];
+      if (boxOpen_[i] || !movementPower(b.code) || !touchedNow(R, b) || !haveKey()) continue;
+      beforeGate({GateKind::Power, b.code, 0, "power-up " + std::to_string(b.code) + " (" + rooms_[b.room].name + ")"});
+      boxTouched_[i] = boxOpen_[i] = 1;
+      takeKey();
+      take(b);
+      return true;
+    }
+    for (auto door : R.lockedDoors) {
+      if (unlockedDoors_.count(door) || !haveKey()) continue;
+      beforeGate({GateKind::Door, door.first, door.second,
+                  "locked door " + rooms_[door.first].name + " (" + std::to_string(door.second % kRoomCols) + ", " +
+                      std::to_string(door.second / kRoomCols) + ")"});
+      unlockedDoors_.insert(door);
+      takeKey();
+      return true;
+    }
+    if (strangeKey && !progressFlag_[kProgressLabyrinthDoor] && strangeKeyRate_ >= 0) {
+      const ShopGood* g = shopGood(kStrangeKeyCode);
+      const int price = g ? shopPrice(strangeKeyRate_, g->basePrice, goldCard_) : -1;
+      if (price >= 0 && coins_ >= price) {
+        beforeGate({GateKind::StrangeKey, 0, 0, "the strange key (Main_2-2's door to the hidden depths)"});
+        return buyStrangeKey();
+      }
+    }
+    return false;
   }
 
   // With the coins the boxes gave, once its shop is reached: the hub's door to the hidden depths.
@@ -1355,12 +1962,9 @@ class WorldCheck {
     changed |= pass([price](int code) {
       return code == kKeyBoxCode || (price > 0 && coinsInBox(code) * kKeysPerKeyBox > price);
     });
-    changed |= pass([](int code) { return code >= kPowerUpFirst && code <= kPowerUpLast && code != kCodeTrueSight; });
-    for (auto door : R.lockedDoors)
-      if (!unlockedDoors_.count(door) && haveKey() && unlockedDoors_.insert(door).second) {
-        takeKey();
-        changed = true;
-      }
+    changed |= pass([](int code) {
+      return code >= kPowerUpFirst && code <= kPowerUpLast && code != kCodeTrueSight && !movementPower(code);
+    });
     return changed;
   }
 
