@@ -38,8 +38,8 @@ bool onFirmGround() {
 }
 
 void rememberSafeGround() {
-  if (safeGround.mapId != world.mapId) safeGround = SafeGround{progress.playerX, progress.playerY, world.mapId};
-  else if (onFirmGround()) safeGround = SafeGround{progress.playerX, progress.playerY, world.mapId};
+  // A new room starts from where the player came in.
+  if (safeGround.mapId != world.mapId || onFirmGround()) safeGround = SafeGround{progress.playerX, progress.playerY, world.mapId};
 }
 
 // Fallen out through the bottom with no room below: hurt, and back to the last firm ground.
